@@ -1,0 +1,97 @@
+# Each folder is one target, made of the files that lie in it and in the subfolders named after FOLDERS.
+#
+#   teenpatti_library(NAME [CORE] [FOLDERS sub...] [USES target...])
+#   teenpatti_program(NAME [CORE] SOURCES file... [USES target...])
+#
+# CORE marks code that is free of user interface: of Qt it sees Qt Core only.
+
+add_library(core_base INTERFACE)
+target_include_directories(core_base INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(core_base INTERFACE Qt6::Core Boost::headers)
+
+add_library(scene_base INTERFACE)
+target_link_libraries(scene_base INTERFACE core_base Qt6::Gui Qt6::Network Qt6::Qml Qt6::Quick)
+
+set(core_headers
+    <algorithm> <array> <chrono> <deque> <functional> <map> <memory> <optional> <random> <ranges> <set> <span>
+    <string> <unordered_map> <variant> <vector> <QDateTime> <QDebug> <QHash> <QMap> <QString> <QStringList>
+    <boost/describe.hpp> <boost/mp11.hpp>)
+set(scene_headers ${core_headers} <coroutine> <QColor> <QImage> <QPointer> <QQmlComponent> <QQmlEngine> <QQuickItem>)
+
+foreach(kind core scene)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${kind}_headers.cpp CONTENT "")
+    add_library(${kind}_headers OBJECT ${PROJECT_BINARY_DIR}/${kind}_headers.cpp)
+    target_link_libraries(${kind}_headers PRIVATE ${kind}_base)
+    target_precompile_headers(${kind}_headers PRIVATE ${${kind}_headers})
+endforeach()
+
+function(teenpatti_configure name core)
+    if(core)
+        set(kind core)
+    else()
+        set(kind scene)
+        set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    endif()
+    target_link_libraries(${name} PUBLIC ${kind}_base ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM ${kind}_headers)
+endfunction()
+
+function(teenpatti_glob result folders)
+    set(patterns)
+    foreach(folder . ${folders})
+        foreach(pattern ${ARGN})
+            list(APPEND patterns ${folder}/${pattern})
+        endforeach()
+    endforeach()
+    file(GLOB files CONFIGURE_DEPENDS ${patterns})
+    list(TRANSFORM files REPLACE "/\\./" "/")
+    set(${result} ${files} PARENT_SCOPE)
+endfunction()
+
+# Compiles files into a target, where they are found under ":PREFIX/" and their path from BASE.
+function(teenpatti_embed name prefix base)
+    set(entries)
+    foreach(file ${ARGN})
+        file(RELATIVE_PATH alias ${base} ${file})
+        string(APPEND entries "<file alias=\"${alias}\">${file}</file>\n")
+    endforeach()
+    set(stem ${CMAKE_CURRENT_BINARY_DIR}/${name}_files)
+    file(CONFIGURE OUTPUT ${stem}.qrc CONTENT "<RCC><qresource prefix=\"${prefix}\">\n${entries}</qresource></RCC>\n")
+    # Format 1 holds no file dates, so equal contents give equal output.
+    add_custom_command(
+        OUTPUT ${stem}.cpp
+        COMMAND Qt6::rcc --format-version 1 --compress-algo zlib --name ${name} --output ${stem}.cpp ${stem}.qrc
+        DEPENDS ${stem}.qrc ${ARGN})
+    set_source_files_properties(${stem}.cpp PROPERTIES SKIP_AUTOMOC ON SKIP_PRECOMPILE_HEADERS ON)
+    target_sources(${name} PRIVATE ${stem}.cpp)
+endfunction()
+
+function(teenpatti_library name)
+    cmake_parse_arguments(arg CORE "" "FOLDERS;USES" ${ARGN})
+    teenpatti_glob(sources "${arg_FOLDERS}" *.h *.cpp)
+    teenpatti_glob(qml "${arg_FOLDERS}" *.qml scenes/*.qml templates/*.qml)
+
+    # Components and resources register themselves and nothing refers to them, so an archive would drop them.
+    add_library(${name} OBJECT ${sources})
+    target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
+    teenpatti_configure(${name} ${arg_CORE} ${arg_USES})
+    if(qml)
+        teenpatti_embed(${name} /qml ${PROJECT_SOURCE_DIR}/src ${qml})
+    endif()
+endfunction()
+
+function(teenpatti_program name)
+    cmake_parse_arguments(arg CORE "" "SOURCES;USES" ${ARGN})
+    add_executable(${name} ${arg_SOURCES})
+    teenpatti_configure(${name} ${arg_CORE} ${arg_USES})
+endfunction()
+
+# Adds each folder that has a CMakeLists.txt of its own, at any depth below this one.
+function(teenpatti_add_folders)
+    file(GLOB_RECURSE lists CONFIGURE_DEPENDS */CMakeLists.txt)
+    list(REMOVE_ITEM lists ${CMAKE_CURRENT_LIST_FILE})
+    foreach(list ${lists})
+        cmake_path(GET list PARENT_PATH folder)
+        add_subdirectory(${folder})
+    endforeach()
+endfunction()
