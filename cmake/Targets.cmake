@@ -86,6 +86,14 @@ function(teenpatti_program name)
     teenpatti_configure(${name} ${arg_CORE} ${arg_USES})
 endfunction()
 
+# For inner loops that the tests run millions of times. The shared precompiled header is unoptimised, so it is left out.
+function(teenpatti_optimize_in_tests name)
+    if(TEENPATTI_TESTS)
+        target_compile_options(${name} PRIVATE -O1 -Wno-maybe-uninitialized)
+        set_target_properties(${name} PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
+    endif()
+endfunction()
+
 # Adds each folder that has a CMakeLists.txt of its own, at any depth below this one.
 function(teenpatti_add_folders)
     file(GLOB_RECURSE lists CONFIGURE_DEPENDS */CMakeLists.txt)
