@@ -1,0 +1,2 @@
+#include "backend/rooms/RoomPlugin.h"
+#include "backend/rooms/WebService.h"
