@@ -80,10 +80,19 @@ function(teenpatti_library name)
     endif()
 endfunction()
 
+# A program gets the objects of a library that it names directly, and the library passes them on as well. Linking through
+# an interface target leaves only the second way.
+function(teenpatti_link_once name)
+    add_library(${name}_uses INTERFACE)
+    target_link_libraries(${name}_uses INTERFACE ${ARGN})
+    target_link_libraries(${name} PRIVATE ${name}_uses)
+endfunction()
+
 function(teenpatti_program name)
     cmake_parse_arguments(arg CORE "" "SOURCES;USES" ${ARGN})
     add_executable(${name} ${arg_SOURCES})
-    teenpatti_configure(${name} ${arg_CORE} ${arg_USES})
+    teenpatti_configure(${name} ${arg_CORE})
+    teenpatti_link_once(${name} ${arg_USES})
 endfunction()
 
 # For inner loops that the tests run millions of times. The shared precompiled header is unoptimised, so it is left out.

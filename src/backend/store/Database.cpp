@@ -1,0 +1,127 @@
+#include "backend/store/Database.h"
+
+#include <sqlite3.h>
+
+#include <QScopeGuard>
+
+namespace backend {
+namespace {
+
+// Copies are bound, because the values may be temporaries.
+struct Binder {
+    sqlite3_stmt* statement;
+    int index;
+
+    int operator()(std::int64_t value) const { return sqlite3_bind_int64(statement, index, value); }
+    int operator()(const Decimal& value) const { return (*this)(value.ToString()); }
+    int operator()(const QString& value) const {
+        const QByteArray text = value.toUtf8();
+        return sqlite3_bind_text64(statement, index, text.constData(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    int operator()(const QByteArray& value) const {
+        return sqlite3_bind_blob64(statement, index, value.constData(), value.size(), SQLITE_TRANSIENT);
+    }
+};
+
+}  // namespace
+
+std::int64_t Database::Row::Integer() {
+    return sqlite3_column_int64(statement_, column_++);
+}
+
+QString Database::Row::Text() {
+    return QString::fromUtf8(Bytes());
+}
+
+Decimal Database::Row::Amount() {
+    const auto amount = Decimal::TryParse(Text());
+    if (!amount) throw StoreError("database: a stored amount is not a number");
+    return *amount;
+}
+
+QByteArray Database::Row::Bytes() {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column_));
+    return {bytes, sqlite3_column_bytes(statement_, column_++)};
+}
+
+void Database::Closer::operator()(sqlite3* connection) const {
+    sqlite3_close(connection);
+}
+
+void Database::Closer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+Database::Database(const QString& path) {
+    sqlite3* connection = nullptr;
+    const int status = sqlite3_open_v2(path.toUtf8().constData(), &connection,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    connection_.reset(connection);
+    Check(status);
+    RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+}
+
+void Database::RunScript(Sql script) {
+    Check(sqlite3_exec(connection_.get(), script.text, nullptr, nullptr, nullptr));
+}
+
+int Database::Execute(Sql sql, Values values) {
+    ForEach(sql, values, [](Row) {});
+    return sqlite3_changes(connection_.get());
+}
+
+std::int64_t Database::Insert(Sql sql, Values values) {
+    Execute(sql, values);
+    return sqlite3_last_insert_rowid(connection_.get());
+}
+
+bool Database::Exists(Sql sql, Values values) {
+    bool found = false;
+    ForEach(sql, values, [&](Row) { found = true; });
+    return found;
+}
+
+void Database::ForEach(Sql sql, Values values, const std::function<void(Row)>& visit) {
+    sqlite3_stmt* statement = Prepared(sql);
+    const auto reset = qScopeGuard([statement] {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    });
+    int index = 0;
+    for (const Value& value : values) Check(std::visit(Binder{statement, ++index}, value));
+
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(statement)) == SQLITE_ROW) visit(Row(statement));
+    Check(status);
+}
+
+sqlite3_stmt* Database::Prepared(Sql sql) {
+    auto& cached = statements_[sql.text];
+    if (!cached) {
+        sqlite3_stmt* statement = nullptr;
+        Check(sqlite3_prepare_v3(connection_.get(), sql.text, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
+        cached.reset(statement);
+    }
+    return cached.get();
+}
+
+void Database::RunTransaction(const std::function<void()>& work) {
+    if (!sqlite3_get_autocommit(connection_.get())) return work();
+
+    Execute("BEGIN IMMEDIATE");
+    try {
+        work();
+        Execute("COMMIT");
+    } catch (...) {
+        // Unchecked: after some failures SQLite has rolled back by itself.
+        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Database::Check(int status) const {
+    if (status == SQLITE_OK || status == SQLITE_DONE) return;
+    throw StoreError(std::string("database: ") + sqlite3_errmsg(connection_.get()));
+}
+
+}  // namespace backend

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <type_traits>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "platform/decimal/Decimal.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace backend {
+
+// The database could not be read or written. The operation that threw it has changed nothing.
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The text of a statement. Only a literal converts, so outside input can never become SQL.
+struct Sql {
+    consteval Sql(const char* literal) : text(literal) {}
+    const char* text;
+};
+
+// One SQLite connection, which prepares each statement once. For one thread at a time.
+class Database {
+public:
+    using Value = std::variant<std::int64_t, QString, Decimal, QByteArray>;
+    using Values = std::initializer_list<Value>;
+
+    // Hands out the columns of a result from left to right.
+    class Row {
+    public:
+        explicit Row(sqlite3_stmt* statement) : statement_(statement) {}
+        std::int64_t Integer();
+        QString Text();
+        Decimal Amount();
+        QByteArray Bytes();
+
+    private:
+        sqlite3_stmt* statement_;
+        int column_ = 0;
+    };
+
+    explicit Database(const QString& path);
+
+    // Runs several statements that take no values, such as a schema.
+    void RunScript(Sql script);
+
+    // Returns the number of rows changed.
+    int Execute(Sql sql, Values values = {});
+    // Returns the new row's id.
+    std::int64_t Insert(Sql sql, Values values);
+    bool Exists(Sql sql, Values values);
+    void ForEach(Sql sql, Values values, const std::function<void(Row)>& visit);
+
+    template <class Read>
+    auto Select(Sql sql, Values values, Read read) {
+        std::vector<std::invoke_result_t<Read, Row>> rows;
+        ForEach(sql, values, [&](Row row) { rows.push_back(std::invoke(read, std::move(row))); });
+        return rows;
+    }
+
+    template <class Read>
+    auto SelectOne(Sql sql, Values values, Read read) {
+        std::optional<std::invoke_result_t<Read, Row>> found;
+        ForEach(sql, values, [&](Row row) { found = std::invoke(read, std::move(row)); });
+        return found;
+    }
+
+    // Keeps all that `work` writes, or none of it if anything throws. An inner call joins the outer one.
+    template <class Work>
+    auto Atomically(Work work) {
+        if constexpr (std::is_void_v<std::invoke_result_t<Work>>) {
+            RunTransaction(work);
+        } else {
+            std::optional<std::invoke_result_t<Work>> result;
+            RunTransaction([&] { result.emplace(work()); });
+            return std::move(*result);
+        }
+    }
+
+private:
+    struct Closer {
+        void operator()(sqlite3* connection) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+
+    sqlite3_stmt* Prepared(Sql sql);
+    void RunTransaction(const std::function<void()>& work);
+    void Check(int status) const;
+
+    std::unique_ptr<sqlite3, Closer> connection_;
+    std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Closer>> statements_;
+};
+
+}  // namespace backend

@@ -1,0 +1,50 @@
+#include "backend/store/Store.h"
+
+#include "backend/store/Schema.h"
+
+namespace backend {
+namespace {
+
+// "500.00" counts, and comes back as 500 so that its scale does not spread to the balances.
+std::optional<Decimal> WholeChips(const Decimal& chips) {
+    const Decimal whole = chips.Truncate();
+    if (whole != chips || whole <= Decimal()) return std::nullopt;
+    return whole;
+}
+
+}  // namespace
+
+Store::Store(const QString& path, WallClock clock) : now(std::move(clock)), database(path) {
+    database.RunScript(kSchema);
+}
+
+Account Store::OpenAccount(const Account& account, const QString& deviceId) {
+    return database.Atomically([&] {
+        const Account opened = accounts.Create(account, deviceId);
+        ledger.Pay(opened.id, kOpeningFunds, "Opening balance");
+        return opened;
+    });
+}
+
+bool Store::GiveChips(AccountId from, AccountId to, const Decimal& chips) {
+    const auto amount = WholeChips(chips);
+    const auto giver = accounts.Find(from);
+    const auto receiver = accounts.Find(to);
+    if (!amount || from == to || !giver || !receiver || giver->practice != receiver->practice) return false;
+    if (*amount > ledger.Available(from).chips) return false;
+    const QString reason = QString("Gift from %1 to %2").arg(giver->name, receiver->name);
+    return ledger.Transfer(from, to, {*amount}, reason) == Posting::Done;
+}
+
+bool Store::Withdraw(AccountId player, const Decimal& chips, const QString& mobileNumber) {
+    const auto amount = WholeChips(chips);
+    if (!amount) return false;
+    return database.Atomically([&] {
+        if (ledger.Transfer(player, kHouse, {*amount}, "Withdrawal") != Posting::Done) return false;
+        database.Execute("INSERT INTO withdrawals (account, at, chips, mobile_number) VALUES (?, ?, ?, ?)",
+                         {player, now(), *amount, mobileNumber});
+        return true;
+    });
+}
+
+}  // namespace backend

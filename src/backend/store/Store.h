@@ -1,0 +1,43 @@
+#pragma once
+
+#include "backend/store/Accounts.h"
+#include "backend/store/Buddies.h"
+#include "backend/store/Hands.h"
+#include "backend/store/Inbox.h"
+#include "backend/store/Ledger.h"
+#include "backend/store/PrivateTables.h"
+#include "backend/store/TimedRewards.h"
+
+namespace backend {
+
+// Everything the server keeps. Any call, the constructor included, throws StoreError when the database fails.
+class Store {
+public:
+    static constexpr auto kInMemory = ":memory:";
+    static inline const Funds kOpeningFunds{Decimal(50'000), 45};
+
+    explicit Store(const QString& path = kInMemory, WallClock clock = SystemTime);
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    // Creates the account with its opening funds.
+    Account OpenAccount(const Account& account, const QString& deviceId = {});
+
+    // A gift between two players of one money mode. False unless it is a whole, positive and available amount.
+    [[nodiscard]] bool GiveChips(AccountId from, AccountId to, const Decimal& chips);
+
+    // Debits the chips and records the request. False unless it is a whole, positive and available amount.
+    [[nodiscard]] bool Withdraw(AccountId player, const Decimal& chips, const QString& mobileNumber);
+
+    const WallClock now;
+    Database database;
+    Accounts accounts{database, now};
+    Ledger ledger{database, now};
+    Hands hands{database, ledger};
+    Buddies buddies{database};
+    Inbox inbox{database, ledger};
+    TimedRewards timedRewards{database, ledger, now};
+    PrivateTables privateTables{database, now};
+};
+
+}  // namespace backend
