@@ -34,7 +34,8 @@ def _index(rank, ink):
 
 
 def _king(robe, lining):
-    crown = line("M82 92 70 42 98 62 106 36 118 54 128 24 138 54 150 36 158 62 186 42 174 92Q128 80 82 92z", BRONZE, 2, GILT)
+    crown = line("M82 92 70 42 98 62 106 36 118 54 128 24 138 54 150 36 158 62 186 42 174 92Q128 80 82 92z",
+                 BRONZE, 2, GILT)
     return "", (f.beard(f.BROWN, 206) + f.eyes(f.BROWN) + f.grin() + f.moustache("#3a2014")
                 + path("M88 70C92 28 164 28 168 70z", lining) + crown + line("M81 80Q128 68 175 80", BRONZE, 2)
                 + gem(128, 62, 8, robe) + mirrored(128, gem(94, 78, 4, RED), circle(70, 42, 5, IVORY, stroke=BRONZE)))
@@ -56,7 +57,8 @@ def _court(suit, rank):
     if rank == KING:
         behind = path("M80 80C62 110 62 160 74 176H182C194 160 194 110 176 80z", f.BROWN)
     skin = f.FAIR if rank == QUEEN else f.WHEAT
-    robes = (path("M52 290V212Q74 194 106 188H150Q182 194 204 212V290z", robe) + path("M104 190H152L144 290H112z", lining)
+    robes = (path("M52 290V212Q74 194 106 188H150Q182 194 204 212V290z", robe)
+             + path("M104 190H152L144 290H112z", lining)
              + mirrored(128, line("M99 194Q98 244 108 286", GOLD, 9),
                         *(sparkle(x, y, 8, GOLD) for x, y in ((76, 222), (68, 248), (84, 270)))))
     medal = circle(128, 256, 23, IVORY, stroke=GOLD_DARK, stroke_width=4) + _pip(shape, 128, 256, 0.28, _SUITS[suit][1])
@@ -67,9 +69,8 @@ def _court(suit, rank):
 def _ace(suit):
     shape, _, shaded, *_ = _SUITS[suit]
     wreath = around(20, path(petal(66, 100, 14), GOLD, stroke=GOLD_DARK), circle(15, -92, 2, GOLD_DARK))
-    return place(144, 238, wreath, circle(0, 0, 76, IVORY, stroke=GOLD_DARK, stroke_width=2), _pip(shape, 0, 0, 1.2, shaded),
-                 _pip(shape, 0, 0, 0.98, "none", stroke=GOLD, stroke_width=1.5) if suit in (DIAMONDS, HEARTS) else "",
-                 around(8, path(petal(4, 22, 7)), fill=GOLD), scale=0.94)
+    return place(144, 238, wreath, circle(0, 0, 76, IVORY, stroke=GOLD_DARK, stroke_width=2),
+                 _pip(shape, 0, 0, 1.2, shaded), around(8, path(petal(4, 22, 7)), fill=GOLD), scale=0.94)
 
 
 def face(suit, rank):

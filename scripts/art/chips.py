@@ -62,7 +62,7 @@ def pictures():
     for colour in COLOURS:
         yield f"chips/{colour}", document(128, 128, circle(64, 67, 60, BLACK, opacity=0.3), place(64, 63, chip(colour)))
     yield "chips/stack", document(256, 256, place(128, 188, _heap(_HEAPS[1]), scale=0.94))
-    glints = ((84, 96, 16), (322, 84, 20), (132, 44, 12), (362, 140, 11), (44, 146, 13))
+    glints = ((40, 92, 22), (356, 76, 26), (116, 34, 16), (288, 30, 14))
     for size, (stacks, scale) in enumerate(zip(_HEAPS, _HEAP_SCALES), 1):
         yield f"chips/pile_{size}", document(
             400, 380, glow(200, 190, 190, GOLD, 0.12 * size), place(200, 290, _heap(stacks), scale=scale),

@@ -17,7 +17,7 @@ def _star_burst(frame):
         200, 200, glow(0, 0, round(80 + 120 * reach), WHITE, 0.8 * flash),
         ring(0, 0, round(170 * reach), WHITE, 1 + 8 * (1 - time), opacity=0.7 * (1 - time)),
         sparkle(0, 0, 170 * flash, turn=45 * time), sparkle(0, 0, 90 * flash, turn=45 + 45 * time),
-        around(10, path(star(5, 18, 8, 0, -round(178 * reach))), sparkle(*polar(128 * reach, 18), 13),
+        around(8, path(star(5, 18, 8, 0, -round(50 + 128 * reach))), sparkle(*polar(30 + 100 * reach, 22), 13),
                start=24 * time, fill=WHITE, opacity=min(1.0, 2.5 * (1.06 - time)))))
 
 
@@ -27,10 +27,10 @@ def _chip_rain(frame):
     falling = []
     for index in range(24):
         colour = list(COLOURS)[index % len(COLOURS)]
-        x, spin, size = 36 + index * 137 % 330, chance.uniform(-25, 25), chance.uniform(0.34, 0.5)
-        age = (frame + 1.5 - index * 0.27) / 7
+        x, spin, size = 44 + index * 193 % 312, chance.uniform(-25, 25), chance.uniform(0.44, 0.6)
+        age = (frame + 1.5 - index * 0.3) / 7
         if 0 < age < 1:
-            falling.append(place(x, 36 + 340 * age ** 1.5, stack(colour, 1) if index % 3 else chip(colour),
+            falling.append(place(x, 42 + 320 * age ** 1.5, stack(colour, 1) if index % 3 else chip(colour),
                                  scale=size, turn=index * 47 + spin * frame, opacity=min(1.0, 0.3 + 6 * (1 - age))))
     return document(400, 400, *falling)
 
@@ -40,7 +40,7 @@ def pictures():
     yield "effects/timer_ring", document(200, 200, ring(100, 100, 90, WHITE, 20))
     yield "effects/glow", document(256, 256, glow(128, 128, 128, GOLD_LIGHT))
     yield "effects/sparkle", document(
-        256, 256, glow(128, 128, 100, GOLD, 0.9), sparkle(128, 128, 62, GOLD_LIGHT, turn=45), sparkle(128, 128, 120),
+        256, 256, glow(128, 128, 100, GOLD, 0.9), sparkle(128, 128, 76, GOLD_LIGHT, turn=45), sparkle(128, 128, 120),
         sparkle(204, 54, 28, GOLD_LIGHT), sparkle(52, 198, 20, GOLD_LIGHT))
     beam = radial((0, GOLD_LIGHT), (0.5, GOLD, 0.8), (1, GOLD, 0), cx=0, cy=0, r=256, units="userSpaceOnUse")
     yield "effects/rays", document(512, 512, place(

@@ -22,9 +22,10 @@ def head(skin):
 
 
 def eyes(brows=JET, lashes=False):
+    lid = ("M93 118 " if lashes else "M") + "97 122C102 113 114 112 118 122"
     outline = mirrored(MIDDLE, path("M97 123C101 112 115 112 118 124 112 129 102 129 97 123z", WHITE),
                        circle(108, 121, 6, _PUPIL),
-                       line(("M93 118" if lashes else "M") + " 97 122C102 113 114 112 118 122", _PUPIL, 3 if lashes else 2),
+                       line(lid, _PUPIL, 3 if lashes else 2),
                        line("M96 107Q106 100 118 105", brows, 3 if lashes else 5))
     return outline + circle(110, 119, 2, WHITE) + circle(150, 119, 2, WHITE)
 
@@ -58,7 +59,8 @@ def bindi():
 
 
 def earrings():
-    return mirrored(MIDDLE, circle(79, 140, 4, GOLD), path("M70 158C70 141 88 141 88 158z", GILT), circle(79, 161, 3, IVORY))
+    return mirrored(MIDDLE, circle(79, 140, 4, GOLD), path("M70 158C70 141 88 141 88 158z", GILT),
+                    circle(79, 161, 3, IVORY))
 
 
 def necklace():
@@ -99,7 +101,7 @@ def turban(cloth, fold):
 
 def veil(cloth):
     """A dupatta, drawn behind the head and over the shoulders."""
-    return (path("M128 34C60 34 56 120 54 208L100 222H156L202 208C200 120 196 34 128 34z", cloth)
+    return (path("M128 34C60 34 56 120 58 204L100 214H156L198 204C200 120 196 34 128 34z", cloth)
             + line("M100 200C50 160 62 44 128 44S206 160 156 200", GOLD, 6, BLACK, fill_opacity=0.3))
 
 

@@ -50,7 +50,8 @@ ICONS = {
     "sound_on": _SPEAKER + path("M60 36Q69 48 60 60M72 24Q92 48 72 72"),
     "sound_off": _SPEAKER + path("M63 37 85 59M85 37 63 59"),
     "vibrate": rect(31, 14, 34, 68, 7) + path("M17 30 9 42 17 54 9 66M79 30 87 42 79 54 87 66", stroke_width=6),
-    "language": path("M8 23H52M30 12V23M43 24Q37 49 11 61M19 35Q27 51 42 58M48 85 67 40 86 85M55 72H79", stroke_width=7),
+    "language": path("M11 15C27 4 37 27 19 30 40 32 29 62 8 42M24 31H45M45 12V55M38 12H56"
+                     "M50 86 69 42 88 86M57 73H81", stroke_width=6),
     "lock": rect(19, 42, 58, 42, 8) + path("M31 41V30C31 7 65 7 65 30V41M48 58V68"),
     "key": circle(30, 65, 17) + path("M43 52 79 16M72 24 84 36M59 37 68 46"),
     "user": circle(48, 29, 14, WHITE) + _solid("M18 81C18 49 78 49 78 81z"),

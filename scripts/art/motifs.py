@@ -17,6 +17,7 @@ DIAMOND = "M0-54Q18-24 43 0 18 24 0 54-18 24-43 0-18-24 0-54z"
 HEART = "M0-24C8-56 50-52 50-17 50 9 16 26 0 50-16 26-50 9-50-17-50-52-8-56 0-24z"
 SPADE = ("M0-53C14-30 47-15 47 10 47 35 16 41 4 20 5 35 9 43 19 50H-19C-9 43-5 35-4 20"
          "-16 41-47 35-47 10-47-15-14-30 0-53z")
+_GLINT = "M0-50C3-8 8-3 50 0 8 3 3 8 0 50-3 8-8 3-50 0-8-3-3-8 0-50z"
 CROWN = "M-38 30-48-22-22 2 0-36 22 2 48-22 38 30z"
 
 # Pen strokes 56 tall and centred on x = 0, so that no card depends on an installed font.
@@ -43,7 +44,7 @@ def letter(name, colour, weight=12):
 
 
 def sparkle(x, y, radius, colour=WHITE, **style):
-    return place(x, y, reused(path("M0-50Q5-5 50 0 5 5 0 50-5 5-50 0-5-5 0-50z")), scale=radius / 50, fill=colour, **style)
+    return place(x, y, reused(path(_GLINT)), scale=radius / 50, fill=colour, **style)
 
 
 def glow(x, y, radius, colour, strength=1):

@@ -19,11 +19,11 @@ def _coin():
 
 def _hammer():
     wood = linear("#c9793c", "#6b3315", x2=1, y2=0)
-    return (place(120, 136, rect(-13, -50, 26, 176, 12, wood), rect(-16, 66, 32, 62, 12, _CRIMSON),
-                  rect(-18, 58, 36, 12, 4, GILT), rect(-19, -34, 38, 16, 4, GILT),
-                  rect(-60, -102, 120, 70, 10, GILT, **_OUTLINE), rect(-22, -103, 44, 72, 4, _CRIMSON),
-                  mirrored(0, rect(-76, -109, 28, 84, 10, GILT, **_OUTLINE)), sparkle(0, -67, 19, GOLD_LIGHT),
-                  line("M-42-90H42", WHITE, 5, opacity=0.4), turn=40),)
+    return place(118, 140, rect(-13, -50, 26, 176, 12, wood), rect(-16, 66, 32, 62, 12, _CRIMSON),
+                 rect(-18, 58, 36, 12, 4, GILT), rect(-19, -34, 38, 16, 4, GILT),
+                 rect(-60, -102, 120, 70, 10, GILT, **_OUTLINE), rect(-22, -103, 44, 72, 4, _CRIMSON),
+                 mirrored(0, rect(-76, -109, 28, 84, 10, GILT, **_OUTLINE)), sparkle(0, -67, 19, GOLD_LIGHT),
+                 line("M-42-90H42", WHITE, 5, opacity=0.4), turn=40)
 
 
 def _gift_box():
@@ -59,7 +59,8 @@ def _crown():
 
 def _dealer_badge():
     return (circle(128, 134, 118, BLACK, opacity=0.35), circle(128, 126, 118, POLISHED),
-            circle(128, 126, 98, linear(WHITE, "#eadfc8"), **_OUTLINE), place(128, 73, letter("D", PLUM, 13), scale=1.9))
+            circle(128, 126, 98, linear(WHITE, "#eadfc8"), **_OUTLINE),
+            place(128, 73, letter("D", PLUM, 13), scale=1.9))
 
 
 def _jester():
@@ -70,7 +71,7 @@ def _jester():
     hat = (path("M98 90C96 50 112 24 134 16 134 44 162 56 158 90z", GREEN), path(horn, RED),
            place(SIZE, 0, path(horn, purple), scale=(-1, 1)), line("M80 100Q128 76 176 100", GOLD, 13),
            *(circle(x, y, 11, GILT, stroke=BRONZE) for x, y in ((28, 102), (228, 102), (136, 16))))
-    return (ruff, f.head(f.FAIR), f.eyes(), f.grin(), circle(128, 139, 8, RED), *hat)
+    return (f.neck(f.FAIR), ruff, f.head(f.FAIR), f.eyes(), f.grin(), circle(128, 139, 8, RED), *hat)
 
 
 def _spinner():
@@ -85,12 +86,13 @@ def _switch(on):
     track = linear("#0a583d", "#1fae7a") if on else linear(PLUM_DARK, PLUM)
     mark = line("M34 45 44 55 61 34", IVORY, 7) if on else ring(112, 44, 11, "#9b7a8e", 6)
     return document(160, 88, rect(4, 6, 152, 76, 38, track, stroke=GOLD if on else "#8a6a4a", stroke_width=3), mark,
-                    circle(knob, 47, 31, BLACK, opacity=0.3), circle(knob, 44, 31, GILT if on else linear("#e2d3da", "#9b8490")))
+                    circle(knob, 47, 31, BLACK, opacity=0.3),
+                    circle(knob, 44, 31, GILT if on else linear("#e2d3da", "#9b8490")))
 
 
 def pictures():
-    props = {"hammer": _hammer(), "coin": (place(128, 128, _coin()),), "gift_box": _gift_box(), "treasure": _treasure(),
-             "crown": _crown(), "dealer_badge": _dealer_badge(), "jester": _jester()}
+    props = {"hammer": (_hammer(),), "coin": (place(128, 128, _coin()),), "gift_box": _gift_box(),
+             "treasure": _treasure(), "crown": _crown(), "dealer_badge": _dealer_badge(), "jester": _jester()}
     for name, layers in props.items():
         yield name, document(SIZE, SIZE, *layers)
     yield "spinner", _spinner()

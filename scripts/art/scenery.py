@@ -11,8 +11,10 @@ _CAPITALS = {
     "T": (88, "M0 0H88V32H81Q78 12 57 12V86Q57 93 69 93V100H19V93Q31 93 31 86V12Q10 12 7 32H0z"),
     "E": (80, "M0 0H76V29H69Q66 11 48 11H36V43Q52 44 53 31H60V66H53Q52 53 36 54V89H50Q69 89 73 68H80L78 100H0V93"
               "Q11 93 11 86V14Q11 7 0 7z"),
-    "N": (96, "M0 0H34L74 58V16Q74 7 62 7V0H96V7Q85 7 85 16V101H70L22 31V84Q22 93 34 93V100H0V93Q11 93 11 84V14Q9 7 0 7z"),
-    "P": (82, "M0 0H46C94 0 94 61 46 61H36V86Q36 93 49 93V100H0V93Q11 93 11 86V14Q11 7 0 7zM36 11V50C63 54 63 7 36 11z"),
+    "N": (96, "M0 0H34L74 58V16Q74 7 62 7V0H96V7Q85 7 85 16V101H70L22 31V84"
+              "Q22 93 34 93V100H0V93Q11 93 11 84V14Q9 7 0 7z"),
+    "P": (82, "M0 0H46C94 0 94 61 46 61H36V86Q36 93 49 93V100H0V93Q11 93 11 86V14Q11 7 0 7z"
+              "M36 11V50C63 54 63 7 36 11z"),
     "A": (100, "M41-1H60L90 85Q93 93 100 93V100H54V93Q66 93 63 85L59 73H29L25 85Q22 93 34 93V100H0V93Q9 93 12 84z"
                "M44 29 33 62H55z"),
     "I": (48, "M0 0H48V7Q37 7 37 14V86Q37 93 48 93V100H0V93Q11 93 11 86V14Q11 7 0 7z"),
@@ -40,8 +42,9 @@ def _title(words):
 def _fan(spread):
     """Three aces that pivot on the origin."""
     hand = ((cards.CLUBS, -1), (cards.HEARTS, 0), (cards.SPADES, 1))
-    return "".join(place(side * spread, 0, place(-125, -350, rect(-6, 2, 256, 354, 24, BLACK, opacity=0.25),
-                                                 cards.face(suit, cards.ACE)), turn=side * 17) for suit, side in hand)
+    shadow = rect(-6, 2, 256, 354, 24, BLACK, opacity=0.25)
+    return "".join(place(side * spread, 18 * abs(side) - 14, place(-125, -350, shadow, cards.face(suit, cards.ACE)),
+                         turn=side * 17) for suit, side in hand)
 
 
 def _logo():

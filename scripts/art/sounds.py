@@ -90,7 +90,8 @@ def sounds():
         "simple_show": room(mix((0, 1.2, swish(0.15, 900, 3000)), (0.1, 0.6, tune(PLUCK, "G4 D5 G5 B5", 0.03, 0.7)))),
         "my_turn": room(tune(BELL, "G5 C6", 0.13, 0.6)),
         "side_show": room(tune(MARIMBA, "D5 A4 D5 E5", 0.1, 0.35)),
-        "winner": room(mix((0, 1, tune(PLUCK, "C5 E5 G5 C6 G5", 0.11, 0.5)), (0.6, 0.7, tune(PLUCK, "C4 G4 E5 C6", 0.015, 1.4)),
+        "winner": room(mix((0, 1, tune(PLUCK, "C5 E5 G5 C6 G5", 0.11, 0.5)),
+                           (0.6, 0.7, tune(PLUCK, "C4 G4 E5 C6", 0.015, 1.4)),
                            (0.6, 0.7, tone(DRUM, 130, 0.4)), (0.7, 0.3, tune(BELL, "E6 G6 C7 G6 C7 E7", 0.08, 0.7)))),
         "card_distribution": mix((0, 1, swish(0.11, 3000, 1500)), (0.08, 0.2, tap)),
         "force_side_show": room(mix((0, 1, tone(DRUM, 150, 0.2, 0.3)), (0.13, 1, tone(DRUM, 150, 0.3, 0.5)),
@@ -101,7 +102,8 @@ def sounds():
         "hammer": room(mix((0, 0.9, swish(0.14, 400, 1800)), (0.12, 1, tone(DRUM, 190, 0.35, -1.1)),
                            (0.12, 0.6, tone(METAL, 620, 0.55)), (0.12, 1, swish(0.03, 2600, 1200)))),
         "other_winner": room(tune(BELL, "F4 A4 C5 F5", 0.12, 0.8)),
-        "side_show_win": room(mix((0, 1, tune(PLUCK, "G4 B4 D5 G5", 0.075, 0.5)), (0.3, 0.6, tune(BELL, "B5 G6", 0.02, 0.7)))),
+        "side_show_win": room(mix((0, 1, tune(PLUCK, "G4 B4 D5 G5", 0.075, 0.5)),
+                                  (0.3, 0.6, tune(BELL, "B5 G6", 0.02, 0.7)))),
         "chip_collection": room(mix((0, 1, clatter(18, 0.7)), (0.4, 0.35, tune(BELL, "C6 E6 G6 C7", 0.08, 0.5)))),
     }
 
@@ -112,7 +114,8 @@ def levelled(samples):
     loudest = max(math.sqrt(sum(sample * sample for sample in samples[start:start + window]) / window)
                   for start in range(0, len(samples), window // 4))
     gain = min(LOUDNESS / loudest, CEILING / max(map(abs, samples)))
-    return [gain * sample * min(1, index / fade, (len(samples) - 1 - index) / fade) for index, sample in enumerate(samples)]
+    return [gain * sample * min(1, index / fade, (len(samples) - 1 - index) / fade)
+            for index, sample in enumerate(samples)]
 
 
 def main():
