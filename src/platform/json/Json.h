@@ -10,6 +10,7 @@
 
 // Inside a record, after its members: names those that travel, in the order in which they are written.
 #define JSON_RECORD(Record, ...) BOOST_DESCRIBE_CLASS(Record, (), (__VA_ARGS__), (), ())
+#define JSON_DERIVED_RECORD(Record, Base, ...) BOOST_DESCRIBE_CLASS(Record, (Base), (__VA_ARGS__), (), ())
 
 // Records, and whatever they are made of (QString, numbers, bool, enums as numbers, Decimal, std::optional,
 // std::vector, maps with QString keys, JsonValue), to and from JSON.

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+struct ApplicationUtil {
+    static inline const QString platform = QStringLiteral("Android");
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/json/Json.h"
+
+struct CardSeenModel {
+    QString UserId;
+    JSON_RECORD(CardSeenModel, UserId)
+};

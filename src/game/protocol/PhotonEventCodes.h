@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+
+// The codes of the events that clients and the dealer raise; docs/protocol.md gives their contents.
+struct PhotonEventCodes {
+    static constexpr std::uint8_t NEW_PLAYER_JOINED = 0;
+    static constexpr std::uint8_t GAME_STATE = 1;
+    static constexpr std::uint8_t NOTIFY_MASTER_PLAYER_JOIN = 2;
+    static constexpr std::uint8_t GAME_START = 51;
+    static constexpr std::uint8_t CHAAL_EVENT = 52;
+    static constexpr std::uint8_t GAME_COMPLETE = 53;
+    static constexpr std::uint8_t PACK_TURN_EVENT = 54;
+    static constexpr std::uint8_t USER_PACK_EVENT = 55;
+    static constexpr std::uint8_t SHOW_EVENT = 56;
+    static constexpr std::uint8_t SIDE_SHOW_EVENT = 57;
+    static constexpr std::uint8_t SIDE_SHOW_CANCEL = 58;
+    static constexpr std::uint8_t SIDE_SHOW_ACCEPT = 59;
+    static constexpr std::uint8_t HAMMER_CHAAL = 60;
+    static constexpr std::uint8_t HAMMER_RESULT = 61;
+    static constexpr std::uint8_t USER_BACKGROUND = 62;
+    static constexpr std::uint8_t LEAVE_PLAYER_REQUEST = 64;
+    static constexpr std::uint8_t REQUESTED_CHIPS = 36;
+    static constexpr std::uint8_t OTHER_PLAYER_PROFILE = 70;
+    static constexpr std::uint8_t OTHER_PLAYER_PROFILE_RESPONSE = 71;
+    static constexpr std::uint8_t BUDDY_REQUEST = 72;
+    static constexpr std::uint8_t BUDDY_REQUEST_RESPONSE = 73;
+    static constexpr std::uint8_t BUDDY_REQUEST_ACCEPT = 74;
+    static constexpr std::uint8_t BUDDY_REQUEST_ACCEPT_RESPONSE = 75;
+    static constexpr std::uint8_t BUDDY_REQUEST_REJECT = 76;
+    static constexpr std::uint8_t BUDDY_REQUEST_REJECT_RESPONSE = 77;
+    static constexpr std::uint8_t CHOOSE_VARIATION = 78;
+    static constexpr std::uint8_t VARIATION_SELECTED = 79;
+    static constexpr std::uint8_t VARIATION_INFORM = 80;
+    static constexpr std::uint8_t CHAT_MESSAGE = 81;
+    static constexpr std::uint8_t USER_ZERO_SCORE = 82;
+    static constexpr std::uint8_t SEND_AMOUNT_REQUEST = 84;
+    static constexpr std::uint8_t SHOW_EVENT_POPUP = 83;
+    static constexpr std::uint8_t PLAYER_GAME_HISTORY = 24;
+    static constexpr std::uint8_t HandHistoryListRequest = 25;
+    static constexpr std::uint8_t HandHistoryDetailRequest = 26;
+    static constexpr std::uint8_t HandHistoryListResponse = 125;
+    static constexpr std::uint8_t HandHistoryDetailResponse = 126;
+    static constexpr std::uint8_t GAME_CARDS = 3;
+    static constexpr std::uint8_t TABLE_RULES = 11;
+    static constexpr std::uint8_t GUEST_PLAYER_START = 10;
+    static constexpr std::uint8_t GUEST_PLAYER_START_NEW = 18;
+    static constexpr std::uint8_t NORMAL_PLAYER_START = 9;
+    static constexpr std::uint8_t TURN_EVENT = 12;
+    static constexpr std::uint8_t MAX_POT_WINNER_EVENT = 14;
+    static constexpr std::uint8_t PACK_EVENT = 15;
+    static constexpr std::uint8_t PACK_WINNER_EVENT = 16;
+    static constexpr std::uint8_t PLAYER_LEAVE = 17;
+    static constexpr std::uint8_t PLAYER_STATUS_CHANGE = 19;
+    static constexpr std::uint8_t PLAYER_KICK = 20;
+    static constexpr std::uint8_t FOREGROUND_PLAYER = 21;
+    static constexpr std::uint8_t CARD_SEEN_EVENT = 22;
+    static constexpr std::uint8_t TURN_EVENT_AFTER_FOREGROUND = 23;
+    static constexpr std::uint8_t BOT_CARD_SEEN = 32;
+    static constexpr std::uint8_t BOT_CHAAL = 31;
+    static constexpr std::uint8_t TEST_EVENT_SERVER = 99;
+    static constexpr std::uint8_t DUMMY_EVENT = 199;
+    static constexpr std::uint8_t SIDE_POT_EVENT = 34;
+    static constexpr std::uint8_t RETURNED_CHIPS = 35;
+    static constexpr std::uint8_t CHIPS_RECIEVER = 37;
+    static constexpr std::uint8_t CHIPS_SENDER = 38;
+    static constexpr std::uint8_t RESTRICT_PLAYER = 40;
+    static constexpr std::uint8_t ACTOR_PLAYERED_HISTORY = 163;
+    static constexpr std::uint8_t LEAVER_PLAYER_RESPONSE = 164;
+    static constexpr std::uint8_t PLAYER_GAME_HISTORY_RESPONSE = 124;
+};
