@@ -13,7 +13,7 @@
 #define JSON_DERIVED_RECORD(Record, Base, ...) BOOST_DESCRIBE_CLASS(Record, (Base), (__VA_ARGS__), (), ())
 
 // Records, and whatever they are made of (QString, numbers, bool, enums as numbers, Decimal, std::optional,
-// std::vector, maps with QString keys, JsonValue), to and from JSON.
+// std::vector, maps with QString keys, JsonValue, types with a ToJson and a FromJson), to and from JSON.
 //
 //   const auto turn = Json::Read<PhotonUserData>(text);
 //   const QString text = Json::Write(turn);
@@ -43,6 +43,11 @@ concept List = requires(T list) {
 };
 
 template <class T>
+concept SelfCoded = requires(const T& value) {
+    T::FromJson(value.ToJson());
+};
+
+template <class T>
 using MembersOf = boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>;
 
 template <class T, template <class...> class Members, class... Member>
@@ -63,6 +68,8 @@ template <class T>
 JsonValue ToValue(const T& value) {
     if constexpr (std::is_enum_v<T>) {
         return static_cast<std::underlying_type_t<T>>(value);
+    } else if constexpr (detail::SelfCoded<T>) {
+        return value.ToJson();
     } else if constexpr (std::is_convertible_v<const T&, JsonValue>) {
         return value;
     } else if constexpr (detail::Optional<T>) {
@@ -89,6 +96,8 @@ void ReadInto(const JsonValue& json, T& value) {
     if (json.IsNull()) return;
     if constexpr (std::is_same_v<T, JsonValue>) {
         value = json;
+    } else if constexpr (detail::SelfCoded<T>) {
+        value = T::FromJson(json);
     } else if constexpr (std::is_same_v<T, QString>) {
         value = json.ToString();
     } else if constexpr (std::is_same_v<T, Decimal>) {

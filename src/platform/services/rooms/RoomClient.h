@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -98,26 +99,29 @@ public:
 private:
     struct Opened {};
     struct Closed {
-        std::optional<RoomError> failure;
+        std::optional<RoomError> failure;  // none when we asked for it
     };
-    using Arrival = std::variant<Opened, Closed, frames::FromServer>;
+    struct LeftLobby {};
+    using Arrival = std::variant<Opened, Closed, LeftLobby, frames::FromServer>;
     using Traffic = std::variant<RaisedEvent, RemoteCall>;
+    using JoinFailure = void (RoomListener::*)(const RoomError&);
 
     void OnOpened() override;
     void OnFrame(const QByteArray& frame) override;
     void OnClosed(const QString& reason) override;
 
-    void Send(const frames::FromClient& frame);
-    bool BeginJoin(const frames::FromClient& request);
-    void Abort(std::optional<RoomError> failure);
-    void ForgetRoom();
+    bool Send(const frames::FromClient& frame);
+    bool BeginJoin(const frames::FromClient& request, JoinFailure onFailure);
     void ArriveAtMaster();
-    void Deliver(Traffic traffic);
+    void ForgetConnection();
+    void ForgetRoom();
+    void Hold(Traffic traffic);
     void DeliverHeld();
-    RoomPlayer* MutablePlayer(int actor);
+    void Deliver(const Traffic& traffic);
 
     void Handle(const Opened&);
     void Handle(const Closed&);
+    void Handle(const LeftLobby&);
     void Handle(const frames::FromServer&);
     void Handle(const frames::Welcome&);
     void Handle(const frames::Ping&) {}
@@ -154,7 +158,7 @@ private:
 
     bool inLobby_ = false;
     QStringList roomList_;
-    void (RoomListener::*onJoinFailed_)(const RoomError&) = &RoomListener::OnJoinRoomFailed;
+    JoinFailure onJoinFailed_ = &RoomListener::OnJoinRoomFailed;
     std::optional<JoinedRoom> room_;
     RoomPlayer local_;
     std::map<int, RoomPlayer> others_;

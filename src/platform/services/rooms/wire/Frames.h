@@ -42,7 +42,7 @@ struct SetRoom {
     RoomProperties changes;
 };
 struct Raise {
-    int code = 0;
+    std::uint8_t code = 0;
     RoomValue content;
     Receivers receivers = Receivers::Others;
 };
@@ -106,7 +106,7 @@ struct RoomChanged {
     RoomProperties changes;
 };
 struct Event {
-    int code = 0;
+    std::uint8_t code = 0;
     RoomValue content;
     int sender = kServerActor;
 };

@@ -10,7 +10,7 @@
 
 #include "platform/services/rooms/wire/RoomValue.h"
 
-inline constexpr int kDefaultServerPort = 47350;
+inline constexpr int kDefaultServerPort = 7355;
 
 // Players are numbered from 1 in each room, so this number can only mean the server.
 inline constexpr int kServerActor = 0;

@@ -5,6 +5,8 @@
 #include <optional>
 #include <variant>
 
+class JsonValue;
+
 // What a property, an event's content or an argument of a remote call can hold: nothing, an integer or a text.
 class RoomValue {
 public:
@@ -22,6 +24,9 @@ public:
 
     // The text, or an empty one for any other kind of value.
     QString Text() const { return AsText().value_or(QString()); }
+
+    JsonValue ToJson() const;
+    static RoomValue FromJson(const JsonValue& json);
 
     bool operator==(const RoomValue&) const = default;
 
