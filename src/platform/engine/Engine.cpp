@@ -1,0 +1,165 @@
+#include "platform/engine/Engine.h"
+
+#include "platform/engine/Resources.h"
+
+namespace {
+
+Engine* running = nullptr;
+
+// After a longer stall the game goes on from where it was instead of racing to catch up.
+constexpr double kMaxCatchUpSeconds = 0.5;
+
+SceneObject* NewLayer(QQuickItem* canvas) {
+    auto* layer = new SceneObject(canvas);
+    layer->setSize(kCanvasSize);
+    return layer;
+}
+
+SceneObject* FindActive(const QQuickItem& parent, const QString& name) {
+    for (QQuickItem* item : parent.childItems()) {
+        if (!item->isVisible()) continue;
+        if (auto* object = qobject_cast<SceneObject*>(item); object && object->objectName() == name) return object;
+        if (SceneObject* found = FindActive(*item, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Clock& Time() {
+    return Engine::Get().Time();
+}
+
+Engine::Engine(std::uint64_t randomSeed)
+    : random_(randomSeed), sceneLayer_(NewLayer(window_.Canvas())), longLivedLayer_(NewLayer(window_.Canvas())) {
+    if (running) throw std::logic_error("There is an engine already");
+    running = this;
+    Log::CaptureQtMessages();
+    RegisterQmlTypes();
+    connect(&window_, &GameWindow::backPressed, this, [this] { backKeyPressed_ = true; });
+    connect(&window_, &GameWindow::pausedChanged, this, &Engine::SetPaused);
+}
+
+Engine::~Engine() {
+    DestroyEverything();
+    running = nullptr;
+}
+
+Engine& Engine::Get() {
+    if (!running) throw std::logic_error("There is no engine");
+    return *running;
+}
+
+void Engine::Step() {
+    clock_.Tick();
+    backKeyDown_ = std::exchange(backKeyPressed_, false);
+    components_.AdmitNewcomers();
+    components_.StartPending();
+
+    // Callbacks that arrive while a scene is on its way are meant for that scene.
+    if (!pendingScene_) {
+        OnServicePoint();
+        dispatcher_.RunQueued();
+        components_.StartPending();
+    }
+
+    while (clock_.Reached(fixedTime_ + Clock::kFrameSeconds)) {
+        fixedTime_ += Clock::kFrameSeconds;
+        components_.FixedStep();
+    }
+    components_.Frame();
+    routines_.Step();
+    tweens_.Step(clock_.DeltaTime());
+    components_.StartPending();
+
+    DestroyDoomed();
+    if (pendingScene_) Guarded("LoadScene", [this] { SwitchScene(*std::exchange(pendingScene_, {})); });
+}
+
+void Engine::RunInRealTime(double speed) {
+    frameTimer_.disconnect(this);
+    frameTimer_.setTimerType(Qt::PreciseTimer);
+    frameTimer_.setSingleShot(true);
+    connect(&frameTimer_, &QTimer::timeout, this, [this, speed] { StepAsDue(speed); });
+    sinceLastStep_.start();
+    frameTimer_.start(0);
+}
+
+void Engine::StepAsDue(double speed) {
+    const double framesPerSecond = speed * Clock::kFramesPerSecond;
+    const double elapsed = static_cast<double>(sinceLastStep_.nsecsElapsed()) / 1e9;
+    sinceLastStep_.start();
+    framesDue_ += std::min(elapsed, kMaxCatchUpSeconds) * framesPerSecond;
+    for (; framesDue_ >= 1; --framesDue_) Step();
+
+    const auto untilNextFrame = static_cast<int>(std::ceil((1 - framesDue_) * 1000 / framesPerSecond));
+    frameTimer_.start(std::max<int>(untilNextFrame - sinceLastStep_.elapsed(), 0));
+}
+
+void Engine::SwitchScene(const QString& name) {
+    QQmlComponent& scene = Compiled("scenes", name);
+    sceneLayer_->DestroyChildren();
+    DestroyDoomed();
+    activeScene_ = name;
+    sceneRoot_ = Instantiate(scene, *sceneLayer_);
+    components_.StartPending();
+}
+
+QQmlComponent& Engine::Template(const QString& name) {
+    return Compiled("templates", name);
+}
+
+QQmlComponent& Engine::Compiled(const QString& kind, const QString& name) {
+    auto& source = compiled_[kind + "/" + name];
+    if (!source) source = std::make_unique<QQmlComponent>(&qml_, Resources::FindQml(kind, name));
+    if (!source->isReady()) throw std::runtime_error(source->errorString().toStdString());
+    return *source;
+}
+
+Ref<SceneObject> Engine::Instantiate(QQmlComponent& source, QQuickItem& parent) {
+    QQmlContext* context = source.creationContext();
+    std::unique_ptr<QObject> made(source.beginCreate(context ? context : qml_.rootContext()));
+    const Ref object = qobject_cast<SceneObject*>(made.get());
+    if (object) {
+        object->setParentItem(&parent);
+        if (&parent == sceneLayer_) object->setSize(kCanvasSize);
+    }
+    if (made) source.completeCreate();
+    if (source.isError()) throw std::runtime_error(source.errorString().toStdString());
+    if (!object)
+        throw std::runtime_error("The root of " + source.url().toString().toStdString() + " is no SceneObject");
+
+    made.release()->setParent(&parent);
+    components_.AdmitNewcomers();
+    return object;
+}
+
+Ref<SceneObject> Engine::Find(const QString& name) const {
+    return FindActive(*window_.Canvas(), name);
+}
+
+void Engine::DestroyEverything() {
+    sceneLayer_->DestroyChildren();
+    longLivedLayer_->DestroyChildren();
+    DestroyDoomed();
+    activeScene_.clear();
+    pendingScene_.reset();
+}
+
+void Engine::DestroyDoomed() {
+    while (!doomed_.empty()) {
+        const auto batch = std::exchange(doomed_, {});
+        for (QObject* object : batch) {
+            if (object) components_.Retire(*object);
+        }
+        for (QObject* object : batch) delete object;
+    }
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(paused_, paused) != paused) components_.Pause(paused);
+}
+
+int Engine::RandomRange(int min, int max) {
+    return max <= min ? min : std::uniform_int_distribution(min, max - 1)(random_);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// What a Sprite shows: one of the game's drawings by path ("cards/2_14"), a decoded image, or nothing.
+class Picture {
+public:
+    Picture() = default;
+    // Nothing when there is no such drawing.
+    Picture(const QString& path);
+    Picture(const char* path) : Picture(QString(path)) {}
+    explicit Picture(const QImage& image) : image_(image) {}
+
+    explicit operator bool() const { return !path_.isEmpty() || !image_.isNull(); }
+    bool operator==(const Picture& other) const {
+        return path_ == other.path_ && image_.cacheKey() == other.image_.cacheKey();
+    }
+
+    const QString& Path() const { return path_; }
+    const QImage& Image() const { return image_; }
+
+    QSize NaturalSize() const;
+    // Stretched to exactly that many pixels, with premultiplied alpha.
+    QImage Render(QSize pixels) const;
+
+private:
+    QString path_;
+    QImage image_;
+};

@@ -1,0 +1,5 @@
+#include "platform/engine/Ref.h"
+
+void ThrowMissingReference() {
+    throw std::runtime_error("Use of an object that is missing or gone");
+}

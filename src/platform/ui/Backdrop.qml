@@ -1,0 +1,8 @@
+import QtQuick
+import TeenPatti
+
+Sprite {
+    anchors.fill: parent
+    source: "background"
+    stretch: true
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import TeenPatti
+
+Button {
+    implicitWidth: Theme.touch
+    radius: height / 2
+}

@@ -1,0 +1,210 @@
+#include <thread>
+
+#include "platform/engine/ClipAnimator.h"
+#include "platform/engine/EventManager.h"
+#include "platform/engine/Probe.h"
+#include "support/stage/Stage.h"
+
+REGISTER_COMPONENT(Probe)
+REGISTER_COMPONENT(Wired)
+
+namespace {
+
+class EngineLayer : public EngineStage {
+protected:
+    static QString Diary() { return std::exchange(Probe::diary, {}).join(' '); }
+
+    Ref<Probe> NewProbe(const QString& name) {
+        const auto probe = Show("SceneObject { Probe { objectName: '" + name + "' } }")->GetComponent<Probe>();
+        StepFrame();
+        Diary();
+        return probe;
+    }
+};
+
+TEST_F(EngineLayer, ASceneIsCreatedAndEnabledBeforeAnythingStartsAndGoesAtTheEndOfTheFrame) {
+    engine_.OnServicePoint.Add(&engine_, [] { Probe::diary << "services"; });
+    engine_.LoadScene("probes");
+    StepFrame();
+    EXPECT_EQ(Diary(), "a:create b:create a:enable b:enable a:start b:start");
+    engine_.SetPaused(true);
+    StepFrame();
+    EXPECT_EQ(Diary(), "a:pause b:pause services");
+
+    const auto first = engine_.SceneRoot();
+    engine_.LoadScene("probes");
+    EXPECT_TRUE(first);
+    StepFrame();
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(Diary().startsWith("a:disable b:disable a:destroy b:destroy a:create"));
+}
+
+TEST_F(EngineLayer, AHiddenComponentWaitsAndThenFollowsItsParents) {
+    const auto root = Show("SceneObject { active: false; SceneObject { Probe { objectName: 'p' } } }");
+    StepFrame();
+    EXPECT_EQ(Diary(), "");
+    root->SetActive(true);
+    EXPECT_EQ(Diary(), "p:create p:enable");
+    StepFrame();
+    root->SetActive(false);
+    root->SetActive(true);
+    StepFrame();
+    EXPECT_EQ(Diary(), "p:start p:disable p:enable");
+}
+
+TEST_F(EngineLayer, ReferencesAreFilledAndAMissingOneNamesItself) {
+    const auto root = Show(R"(SceneObject {
+        Wired { _Probe: p; _Buttons: [a, b]; _Caption: "hi"; _Row: Component { SceneObject { objectName: p.objectName } } }
+        Probe { id: p; objectName: "p" }  ButtonBase { id: a }  ButtonBase { id: b } })");
+    const auto wired = root->GetComponent<Wired>();
+    EXPECT_EQ(wired->Probe, root->GetComponent<Probe>());
+    EXPECT_EQ(wired->Buttons.size(), 2u);
+    EXPECT_EQ(wired->Caption, "hi");
+    EXPECT_EQ(root->Instantiate(wired->Row)->objectName(), "p");
+
+    EXPECT_THAT([this] { Show("SceneObject { Wired {} }"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("_Probe")));
+}
+
+TEST_F(EngineLayer, PositionsAreFromTheParentsCentreWithYUp) {
+    const auto root = Show(R"(SceneObject { width: 400; height: 200; posX: 100; posY: 50; scale: 2
+        SceneObject { objectName: "child"; width: 20; height: 20; posX: 10; posY: 10 } })");
+    SceneObject& child = Get("child");
+    EXPECT_EQ(child.position(), QPointF(200, 80));
+    EXPECT_LT(Distance(child.Position(), {120, 70}), 1e-3);
+    child.SetPosition({0, 0});
+    root->setWidth(600);
+    EXPECT_LT(Distance(child.LocalPosition(), {-50, -25}), 1e-3);
+    EXPECT_LT(Distance(child.Position(), {0, 0}), 1e-3);
+}
+
+Routine Twice(Ref<Probe> probe) {
+    probe->Note("begin");
+    co_await probe->CountSeconds(1);
+    co_await probe->StartRoutine(probe->CountSeconds(2));
+    probe->Note("end");
+}
+
+TEST_F(EngineLayer, RoutinesRunToTheirFirstWaitAndCanWaitForEachOther) {
+    const auto probe = NewProbe("p");
+    probe->StartRoutine(Twice(probe));
+    EXPECT_EQ(Diary(), "p:begin");
+    Step(1 - Clock::kFrameSeconds);
+    EXPECT_EQ(Diary(), "");
+    Step(2.1);
+    EXPECT_EQ(Diary(), "p:1 p:1 p:2 p:end");
+}
+
+TEST_F(EngineLayer, ARoutineEndsWithItsOwnerOrItsObjectButCallsOutlastHiding) {
+    const auto destroyed = NewProbe("destroyed");
+    const auto hidden = NewProbe("hidden");
+    const auto host = NewProbe("host");
+    destroyed->StartRoutine(destroyed->CountSeconds(3));
+    host->StartRoutine(destroyed->CountSeconds(3));
+    hidden->StartRoutine(hidden->CountSeconds(3));
+    hidden->CallEvery(1, 2, [hidden] { hidden->Note("call"); });
+
+    destroyed->Object()->Destroy();
+    hidden->SetActive(false);
+    StepFrame();
+    Diary();
+    Step(3);
+    EXPECT_EQ(Diary(), "hidden:call hidden:call");
+}
+
+Routine FailLater(Ref<Probe> probe) {
+    co_await NextFrame();
+    probe->Fail();
+    probe->Note("unreachable");
+}
+
+TEST_F(EngineLayer, AnExceptionEndsOnlyItsOwnHandler) {
+    ExpectProblem("on purpose");
+    const auto root = Show(R"(ButtonBase { objectName: "b"; width: 99; height: 99; Probe { id: p; objectName: "p" }
+        onClicked: { Handler.call(p, "Fail"); Handler.call(p, "Note", "bound") } })");
+    const auto probe = root->GetComponent<Probe>();
+    StepFrame();
+    Diary();
+    Get<Button>("b").OnClick.Add(probe.get(), &Probe::Fail);
+    Get<Button>("b").OnClick.Add(probe.get(), [probe] { probe->Note("wired"); });
+    probe->StartRoutine(FailLater(probe));
+    Click("b");
+    EXPECT_EQ(Diary(), "p:wired p:bound");
+    EXPECT_TRUE(Logged("on purpose"));
+}
+
+TEST_F(EngineLayer, ObserversMayComeAndGoDuringAPost) {
+    const auto a = NewProbe("a"), b = NewProbe("b"), c = NewProbe("c"), d = NewProbe("d");
+    a->Observe("ping", [=](const Notification& ping) {
+        a->Note(ping.As<QString>());
+        a->StopObserving("ping");
+        b->StopObserving();
+        d->Observe("ping", [d] { d->Note("late"); });
+    });
+    b->Observe("ping", [b] { b->Note("removed"); });
+    c->Observe("ping", [c] { c->Note("kept"); });
+    EventManager::Listen(c.get(), "ping", [c] { c->Note("event"); });
+
+    a->Post("ping", QString("first"));
+    EXPECT_EQ(Diary(), "a:first c:kept");
+    EventManager::Raise("ping");
+    EXPECT_EQ(Diary(), "c:event");
+    c->DestroyComponent();
+    StepFrame();
+    Diary();
+    a->Post("ping");
+    EXPECT_EQ(Diary(), "d:late");
+}
+
+TEST_F(EngineLayer, TheDispatcherBringsARoutineToTheMainThread) {
+    const auto probe = NewProbe("p");
+    std::thread([&, routine = probe->CountSeconds(1)]() mutable {
+        engine_.Dispatcher().Enqueue(std::move(routine));
+    }).join();
+    Step(1.1);
+    EXPECT_EQ(Diary(), "p:1");
+}
+
+TEST_F(EngineLayer, SequencesEaseOutLoopAndDieWithTheirTarget) {
+    const auto probe = NewProbe("p");
+    const auto object = Show("SceneObject { posX: 0; posY: 0 }");
+    const Tween sequence = Tween::Sequence()
+                               .Append(Tween::LocalMove(object, {100, 0}, 1))
+                               .AppendCallback(probe, [probe] { probe->Note("there"); })
+                               .Append(Tween::LocalMove(object, {100, 40}, 1))
+                               .SetLoops(2)
+                               .OnComplete(probe, [probe] { probe->Note("done"); })
+                               .OnKill(probe, [probe] { probe->Note("killed"); });
+    Step(0.5);
+    EXPECT_NEAR(object->LocalPosition().x(), 75, 1e-3);
+    Step(2);
+    EXPECT_LT(Distance(object->LocalPosition(), {75, 0}), 1e-3);
+    Step(1.5);
+    EXPECT_EQ(object->LocalPosition(), Vec2(100, 40));
+    EXPECT_EQ(Diary(), "p:there p:there p:done p:killed");
+    EXPECT_FALSE(sequence.IsActive());
+
+    const Tween endless = Tween::Sequence().Append(Tween::Scale(object, {2, 1}, 1)).SetLoops(Tween::kForever);
+    Tween::Sequence().SetLoops(Tween::kForever);
+    object->Destroy();
+    Step(0.1);
+    EXPECT_FALSE(endless.IsActive());
+}
+
+TEST_F(EngineLayer, AClipMovesItsTracksAndFiresEachEventOnce) {
+    const auto root = Show(R"(SceneObject { id: card; Probe { id: p; objectName: "p" }
+        ClipAnimator { Clip { name: "flip"; duration: 1
+            Track { target: card; property: "scaleX"; keys: [[0, 1], [0.5, 0], [1, 1]]; easing: Easing.Linear }
+            ClipEvent { at: 0.5; onReached: Handler.call(p, "Note", "turned") }
+            ClipEvent { at: 1; onReached: Handler.call(p, "Note", "end") } } } })");
+    StepFrame();
+    Diary();
+    root->GetComponent<ClipAnimator>()->Play("flip");
+    Step(0.25);
+    EXPECT_NEAR(root->LocalScale().x(), 0.5, 1e-6);
+    Step(2);
+    EXPECT_EQ(root->LocalScale(), Vec2(1, 1));
+    EXPECT_EQ(Diary(), "p:turned p:end");
+}
+
+}  // namespace

@@ -1,0 +1,9 @@
+import QtQuick
+import TeenPatti
+
+SceneObject {
+    Probe { objectName: "a" }
+    SceneObject {
+        Probe { objectName: "b" }
+    }
+}
