@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QString>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
+
+#include "backend/runtime/OwnOrigin.h"
 
 namespace backend {
 
@@ -45,6 +46,6 @@ inline constexpr auto kBotPicture = "/avatars/bot.png";
 QString AvatarPicture(int number);
 
 // The address of a picture for a client that knows this server as `origin` ("http://host:port").
-QString PictureUrl(const QString& picture, const QString& origin);
+QString PictureUrl(const QString& picture, const QString& origin = kOwnOrigin);
 
 }  // namespace backend

@@ -47,10 +47,15 @@ std::optional<PrivateTable> PrivateTables::FindByNumber(const QString& number) {
     return named.Number() == number ? FindByCode(named.code) : std::nullopt;
 }
 
-bool PrivateTables::Open(const PrivateTable& table, std::int64_t boot, const QString& variation) {
+bool PrivateTables::Open(const PrivateTable& table, std::int64_t boot) {
     return PrivateLimits(boot) &&
-           database_.Execute("UPDATE private_tables SET boot = ?, variation = ? WHERE code = ? AND boot = 0",
-                             {boot, variation, table.code}) > 0;
+           database_.Execute("UPDATE private_tables SET boot = ? WHERE code = ? AND boot = 0", {boot, table.code}) > 0;
+}
+
+QString PrivateTables::KeepVariation(const PrivateTable& table, const QString& variation) {
+    database_.Execute("UPDATE private_tables SET variation = ? WHERE code = ? AND variation IS NULL",
+                      {variation, table.code});
+    return FindByCode(table.code).value_or(table).variation;
 }
 
 void PrivateTables::Admit(const PrivateTable& table, AccountId player) {

@@ -28,8 +28,10 @@ public:
     std::optional<PrivateTable> FindByCode(const QString& code);
     std::optional<PrivateTable> FindByNumber(const QString& number);
 
-    // Fixes the boot and the variation. False if they are fixed already or the boot is out of range.
-    bool Open(const PrivateTable& table, std::int64_t boot, const QString& variation);
+    // Fixes the boot. False if it is fixed already or out of range.
+    bool Open(const PrivateTable& table, std::int64_t boot);
+    // Fixes the variation unless it is fixed already, and returns the one that holds.
+    QString KeepVariation(const PrivateTable& table, const QString& variation);
 
     void Admit(const PrivateTable& table, AccountId player);
     bool IsAdmitted(const PrivateTable& table, AccountId player);

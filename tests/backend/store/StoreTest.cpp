@@ -95,9 +95,11 @@ TEST_F(Books, BuddiesTakeARequestAndItsAcceptance) {
 
 TEST_F(Books, APrivateTableKeepsItsFirstBootAndOldTablesGiveWay) {
     const PrivateTable table = store.privateTables.Create(ann);
-    EXPECT_FALSE(store.privateTables.Open(table, 1'100, "variation"));
-    EXPECT_TRUE(store.privateTables.Open(table, 300, "variation"));
-    EXPECT_FALSE(store.privateTables.Open(table, 400, "variation"));
+    EXPECT_FALSE(store.privateTables.Open(table, 1'100));
+    EXPECT_TRUE(store.privateTables.Open(table, 300));
+    EXPECT_FALSE(store.privateTables.Open(table, 400));
+    store.privateTables.KeepVariation(table, "variation");
+    EXPECT_EQ(store.privateTables.KeepVariation(table, "normal_table"), "variation");
     EXPECT_EQ(store.privateTables.FindByNumber(table.Number()).value().boot, 300);
 
     for (int i = 0; i < PrivateTables::kTablesPerOwner; ++i) store.privateTables.Create(ann);
