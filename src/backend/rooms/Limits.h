@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+
+#include "backend/rooms/RateLimiter.h"
+
+namespace backend {
+
+// What one client may ask of the server.
+struct Limits {
+    std::size_t connections = 20'000;
+    std::size_t frameBytes = 16 << 10;
+    std::size_t uploadBytes = 4 << 20;
+    // Over all connections: uploads are held in memory while they arrive.
+    std::size_t uploadBytesInFlight = 64 << 20;
+    std::size_t sendQueueBytes = 1 << 20;
+
+    Millis pingAfter{5'000};
+    Millis dropAfter{15'000};
+
+    // A large frame counts as several.
+    Rate frames{.burst = 400, .perSecond = 50};
+    Rate webRpcs{.burst = 100, .perSecond = 10};
+    // By address.
+    Rate httpRequests{.burst = 300, .perSecond = 50};
+    int badFrames = 10;
+};
+
+}  // namespace backend
