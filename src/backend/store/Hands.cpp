@@ -61,6 +61,26 @@ std::vector<HandRecord> Hands::HistoryOf(AccountId player, const QString& roomNa
     return history;
 }
 
+std::vector<ActorGameHistory> Hands::GamesOf(AccountId player, const QString& roomName) {
+    std::vector<ActorGameHistory> games;
+    for (const std::int64_t id : IdsOf(player, roomName)) {
+        const HandRecord hand = Find(id, player).value();
+        const HandLine& line = *std::ranges::find(hand.lines, player, &HandLine::account);
+        games.push_back({
+            .DbUserId = QString::number(player),
+            .GameId = QString::number(id),
+            .GameType = hand.gameType,
+            .RoomName = hand.roomName,
+            .RoomType = hand.roomType,
+            .PotValue = hand.pot,
+            .Cards = line.cards,
+            .TotalBet = line.bet,
+            .TotalWin = line.won,
+        });
+    }
+    return games;
+}
+
 std::optional<HandRecord> Hands::Find(std::int64_t id, AccountId player) {
     auto hand = database_.SelectOne("SELECT * FROM hands WHERE id = ?", {id}, ReadHand);
     if (!hand) return std::nullopt;

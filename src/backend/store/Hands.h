@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/store/Escrow.h"
+#include "foundation/records/ActorGameHistory.h"
 
 namespace backend {
 
@@ -43,6 +44,8 @@ public:
     std::vector<std::int64_t> IdsOf(AccountId player, const QString& roomName = {});
     // The same hands, each with the player's own line only.
     std::vector<HandRecord> HistoryOf(AccountId player, const QString& roomName = {});
+    // The same hands as the game history lists them.
+    std::vector<ActorGameHistory> GamesOf(AccountId player, const QString& roomName = {});
     // A whole hand, but only for someone who played in it.
     std::optional<HandRecord> Find(std::int64_t id, AccountId player);
 

@@ -7,9 +7,13 @@ std::optional<Timestamp> TimedRewards::LastPaid(AccountId player, const TimedRew
                                {player, reward.reason}, &Database::Row::Integer);
 }
 
-bool TimedRewards::Claim(AccountId player, const TimedReward& reward) {
+bool TimedRewards::IsDue(AccountId player, const TimedReward& reward) {
     const auto lastPaid = LastPaid(player, reward);
-    if (lastPaid && now_() < *lastPaid + reward.interval) return false;
+    return !lastPaid || now_() >= *lastPaid + reward.interval;
+}
+
+bool TimedRewards::Claim(AccountId player, const TimedReward& reward) {
+    if (!IsDue(player, reward)) return false;
     return database_.Atomically([&] {
         database_.Execute("REPLACE INTO timed_rewards (account, reason, paid_at) VALUES (?, ?, ?)",
                           {player, reward.reason, now_()});

@@ -17,6 +17,7 @@ public:
         : database_(database), ledger_(ledger), now_(now) {}
 
     std::optional<Timestamp> LastPaid(AccountId player, const TimedReward& reward);
+    bool IsDue(AccountId player, const TimedReward& reward);
     // False if it is not due yet.
     bool Claim(AccountId player, const TimedReward& reward);
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "backend/runtime/Runtime.h"
+
+namespace backend {
+
+// Makes and checks scrypt hashes off the game thread. A hash names its own cost, so the setting can change.
+class Passwords {
+public:
+    // Gets none when the password is wrong or the hash could not be computed.
+    using Done = std::function<void(std::optional<QString> hash)>;
+
+    Passwords(Runtime& runtime, int costLog2) : runtime_(runtime), costLog2_(costLog2) {}
+
+    // Why this cannot be a password.
+    static std::optional<QString> Objection(const QString& password);
+
+    // Too many hashes are waiting for another to be asked for.
+    bool IsBusy() const;
+    void Hash(const QString& password, Done done);
+    void Verify(const QString& password, const QString& hash, Done done);
+
+private:
+    void Run(std::function<std::optional<QString>()> work, Done done);
+
+    Runtime& runtime_;
+    int costLog2_;
+    int waiting_ = 0;
+};
+
+}  // namespace backend
