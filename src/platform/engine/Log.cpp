@@ -27,7 +27,8 @@ void Write(LogType type, const QString& text, const QString& where = {}) {
 }
 
 void WriteQtMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    const bool plain = type == QtDebugMsg || type == QtInfoMsg;
+    // Qt warns each time that it passes over the Latin font on its way to one for an Indian script.
+    const bool plain = type == QtDebugMsg || type == QtInfoMsg || text.contains("OpenType support missing");
     Write(plain ? LogType::Message : type == QtWarningMsg ? LogType::Warning : LogType::Error, text);
 }
 

@@ -22,6 +22,9 @@ public:
         promise_type() = default;
         template <std::derived_from<QObject> Self, class... Args>
         explicit promise_type(Self& object, Args&...) : self(&object), isMember(true) {}
+        // GCC 12 passes the pointer where the standard passes the object.
+        template <std::derived_from<QObject> Self, class... Args>
+        explicit promise_type(Self* object, Args&...) : self(object), isMember(true) {}
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() { return {}; }

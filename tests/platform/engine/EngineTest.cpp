@@ -12,6 +12,8 @@ namespace {
 
 class EngineLayer : public EngineStage {
 protected:
+    void SetUp() override { Diary(); }
+
     static QString Diary() { return std::exchange(Probe::diary, {}).join(' '); }
 
     Ref<Probe> NewProbe(const QString& name) {
