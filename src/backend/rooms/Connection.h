@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "backend/rooms/RateLimiter.h"
+#include "backend/runtime/OwnOrigin.h"
 #include "platform/services/rooms/wire/Frames.h"
 
 namespace backend {
@@ -22,13 +23,13 @@ protected:
 
 struct Origin {
     QString address;  // the client's, without a port
-    QString host;     // ours, as the client named it
+    QByteArray host;  // ours, as the client named it
 };
 
 struct Connection {
     void Send(const QByteArray& frame) {
         sentSinceCheck = true;
-        peer->Send(frame);
+        peer->Send(WithOwnOrigin(frame, origin.host));
     }
     void Send(const frames::FromServer& frame) { Send(frames::EncodeFromServer(frame)); }
 

@@ -10,7 +10,7 @@ namespace backend {
 struct Limits {
     std::size_t connections = 20'000;
     std::size_t frameBytes = 16 << 10;
-    std::size_t uploadBytes = 4 << 20;
+    std::size_t uploadBytes = 2 << 20;
     // Over all connections: uploads are held in memory while they arrive.
     std::size_t uploadBytesInFlight = 64 << 20;
     std::size_t sendQueueBytes = 1 << 20;

@@ -1,5 +1,7 @@
 #include "backend/rooms/RoomService.h"
 
+#include <QRegularExpression>
+
 #include "backend/rooms/Refusal.h"
 #include "backend/runtime/Guarded.h"
 
@@ -8,6 +10,12 @@ namespace {
 
 constexpr double kBytesPerFrameCost = 512;
 constexpr Millis kInvitationLifetime{120'000};
+
+// The client's own word, and it is written into frames as it stands.
+QByteArray PlainHost(const QByteArray& host) {
+    static const QRegularExpression plain(R"(\A[\w.:\[\]-]{1,255}\z)");
+    return plain.match(QString::fromLatin1(host)).hasMatch() ? host : QByteArrayLiteral("localhost");
+}
 
 bool IsJoin(const frames::FromClient& frame) {
     return std::holds_alternative<frames::Join>(frame) || std::holds_alternative<frames::JoinRandom>(frame);
@@ -35,7 +43,7 @@ ConnectionId RoomService::Open(Peer& peer, Origin origin) {
     Connection& connection = connections_[id];
     connection.id = id;
     connection.peer = &peer;
-    connection.origin = std::move(origin);
+    connection.origin = {std::move(origin.address), PlainHost(origin.host)};
     connection.lastHeard = runtime_.scheduler.Now();
     ScheduleCheck(connection);
     if (connections_.size() > limits_.connections)
@@ -157,9 +165,7 @@ void RoomService::Handle(Connection& connection, const frames::WebRpc& rpc) {
 
 void RoomService::Bind(Connection& connection, const QString& userId, const QString& token) {
     if (connection.userId != userId) {
-        if (const std::optional<Seat> seat = LiveSeat(connection)) Unseat(*seat->room, seat->actor);
-        Unbind(connection);
-
+        LogOut(connection);
         if (const auto found = online_.find(userId); found != online_.end()) {
             Connection& older = *found->second;
             const RoomError replaced{RoomErrorCode::NotLoggedIn, "A newer connection has taken over the login"};
@@ -174,6 +180,11 @@ void RoomService::Bind(Connection& connection, const QString& userId, const QStr
         online_[userId] = &connection;
     }
     connection.Send(frames::Bound{userId, token});
+}
+
+void RoomService::LogOut(Connection& connection) {
+    if (const std::optional<Seat> seat = LiveSeat(connection)) Unseat(*seat->room, seat->actor);
+    Unbind(connection);
 }
 
 void RoomService::Unbind(Connection& connection) {

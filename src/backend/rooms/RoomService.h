@@ -54,11 +54,13 @@ private:
     void Handle(Connection& connection, const frames::FromClient& frame);
     void Handle(Connection& connection, const frames::Hello& hello);
     void Handle(Connection&, const frames::Pong&) {}
+    void Handle(Connection& connection, const frames::LogOut&) { LogOut(connection); }
     void Handle(Connection& connection, const frames::WebRpc& rpc);
     void ScheduleCheck(Connection& connection);
     void Check(Connection& connection);
     void Dismiss(Connection& connection, const RoomError& reason);
     void Bind(Connection& connection, const QString& userId, const QString& token);
+    void LogOut(Connection& connection);
     void Unbind(Connection& connection);
 
     // Rooms

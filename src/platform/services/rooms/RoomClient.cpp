@@ -34,6 +34,13 @@ void RoomClient::Disconnect() {
     arrivals_.assign(1, Closed{});
 }
 
+void RoomClient::LogOut() {
+    LeaveRoom(false);
+    Send(frames::LogOut{});
+    userId_.clear();
+    resumeToken_.clear();
+}
+
 void RoomClient::ForgetConnection() {
     transport_->Close();
     open_ = false;

@@ -51,6 +51,8 @@ public:
     bool Connect(const QString& gameVersion);
     bool Reconnect();
     void Disconnect();
+    // Leaves any room and ends the login, for this connection and the later ones.
+    void LogOut();
 
     RoomClientState State() const { return state_; }
     bool IsConnecting() const { return state_ == RoomClientState::Connecting; }

@@ -48,8 +48,8 @@ namespace {
 template <class Frame>
 using Ops = std::array<const char*, std::variant_size_v<Frame>>;
 
-constexpr Ops<FromClient> kClientOps = std::to_array(
-    {"hello", "pong", "listRooms", "join", "joinRandom", "leave", "setPlayer", "setRoom", "raise", "call", "webRpc"});
+constexpr Ops<FromClient> kClientOps = std::to_array({"hello", "pong", "logOut", "listRooms", "join", "joinRandom",
+                                                      "leave", "setPlayer", "setRoom", "raise", "call", "webRpc"});
 constexpr Ops<FromServer> kServerOps = std::to_array(
     {"welcome", "ping", "bound", "unbound", "error", "roomList", "joined", "joinFailed", "left", "playerJoined",
      "playerLeft", "masterChanged", "playerChanged", "roomChanged", "event", "called", "answer", "push"});

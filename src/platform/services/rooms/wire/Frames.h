@@ -16,6 +16,7 @@ struct Hello {
     QString token;
 };
 struct Pong {};
+struct LogOut {};
 struct ListRooms {
     TypedLobby lobby;
 };
@@ -57,7 +58,7 @@ struct WebRpc {
 };
 
 using FromClient =
-    std::variant<Hello, Pong, ListRooms, Join, JoinRandom, Leave, SetPlayer, SetRoom, Raise, Call, WebRpc>;
+    std::variant<Hello, Pong, LogOut, ListRooms, Join, JoinRandom, Leave, SetPlayer, SetRoom, Raise, Call, WebRpc>;
 
 struct Welcome {};
 struct Ping {};

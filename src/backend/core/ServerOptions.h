@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include "backend/rooms/Limits.h"
+#include "backend/web/WebSettings.h"
+
+namespace backend {
+
+struct ServerOptions {
+    // Holds the database.
+    QString dataFolder;
+    QString appId = QStringLiteral("teenpatti");
+    WebSettings web;
+    Limits limits;
+};
+
+}  // namespace backend

@@ -1,0 +1,89 @@
+#include "backend/net/GameThread.h"
+
+#include <boost/asio/post.hpp>
+
+#include "backend/runtime/Guarded.h"
+
+namespace backend {
+namespace {
+
+// A faster clock must not make the network seem slower.
+Limits InGameTime(Limits limits, double speed) {
+    for (Millis* time : {&limits.pingAfter, &limits.dropAfter}) *time = std::chrono::ceil<Millis>(*time * speed);
+    return limits;
+}
+
+}  // namespace
+
+GameThread::~GameThread() {
+    workers_.Abandon();
+    disk_.Finish();
+}
+
+void GameThread::Open(const HostOptions& options) {
+    speed_ = options.clockSpeed;
+    limits_ = options.server.limits;
+    ServerOptions server = options.server;
+    server.limits = InGameTime(limits_, speed_);
+    core_ = std::make_unique<ServerCore>(Runtime{scheduler_, random_, workers_, disk_}, server);
+    Settle();
+}
+
+void GameThread::Run() {
+    while (!Guarded("the server's event loop", [this] { io_.run(); })) {
+    }
+}
+
+void GameThread::CatchUp() {
+    scheduler_.AdvanceTo(std::chrono::floor<Millis>((std::chrono::steady_clock::now() - start_) * speed_));
+}
+
+void GameThread::Settle() {
+    scheduler_.AdvanceTo(scheduler_.Now());
+    const std::optional<Millis> due = scheduler_.NextDue();
+    if (!due || (armedFor_ && *armedFor_ <= *due)) return;
+
+    armedFor_ = due;
+    timer_.expires_at(start_ + std::chrono::ceil<std::chrono::microseconds>(*due / speed_));
+    timer_.async_wait([this](ErrorCode error) {
+        if (error) return;
+        armedFor_.reset();
+        CatchUp();
+        Settle();
+    });
+}
+
+GameThread::Pool::Pool(GameThread& game, int threads) : game_(game) {
+    threads_.setMaxThreadCount(threads);
+}
+
+void GameThread::Pool::Run(std::function<void()> work, std::function<void()> done) {
+    const std::uint64_t job = ++lastJob_;
+    completions_.emplace(job, std::move(done));
+    threads_.start([this, job, work = std::move(work)] {
+        Guarded("background work", work);
+        asio::post(game_.io_, [this, job] { game_.Enter([&](ServerCore&) { Complete(job); }); });
+    });
+}
+
+void GameThread::Pool::Complete(std::uint64_t job) {
+    const auto completion = completions_.extract(job);
+    if (completion && completion.mapped()) Guarded("the end of background work", completion.mapped());
+}
+
+void GameThread::Pool::Abandon() {
+    threads_.clear();
+    threads_.waitForDone();
+    completions_.clear();
+}
+
+void GameThread::Pool::Finish() {
+    // A completion may ask for more.
+    while (!completions_.empty()) {
+        threads_.waitForDone();
+        Complete(completions_.begin()->first);
+    }
+    threads_.waitForDone();
+}
+
+}  // namespace backend

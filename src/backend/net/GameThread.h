@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QThreadPool>
+#include <map>
+#include <memory>
+
+#include "backend/core/ServerCore.h"
+#include "backend/net/HostedServer.h"
+#include "backend/net/Sockets.h"
+
+namespace backend {
+
+// The core on a real machine: its clock follows the system's, and one thread serves it and all the sockets, so that a
+// move crosses no queue and no lock.
+class GameThread {
+public:
+    GameThread() = default;
+    ~GameThread();
+
+    asio::io_context& Io() { return io_; }
+    // In real time.
+    const Limits& ClientLimits() const { return limits_; }
+
+    void Open(const HostOptions& options);
+    // Until Io() is stopped.
+    void Run();
+
+    // Every call into the core goes through here, so that the clock is right before it and the timer after it.
+    template <class Action>
+    void Enter(Action&& action) {
+        CatchUp();
+        action(*core_);
+        Settle();
+    }
+
+private:
+    class Pool final : public Executor {
+    public:
+        Pool(GameThread& game, int threads);
+
+        void Run(std::function<void()> work, std::function<void()> done) override;
+        // Gives up the work that has not started.
+        void Abandon();
+        void Finish();
+
+    private:
+        void Complete(std::uint64_t job);
+
+        GameThread& game_;
+        std::uint64_t lastJob_ = 0;
+        // These stay on the game thread, because what they hold belongs to the core.
+        std::map<std::uint64_t, std::function<void()>> completions_;
+        QThreadPool threads_;
+    };
+
+    static constexpr int kWorkerThreads = 2;
+
+    void CatchUp();
+    void Settle();
+
+    const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    double speed_ = 1;
+    Limits limits_;
+    Scheduler scheduler_{QDateTime::currentDateTimeUtc()};
+    SecureRandom random_;
+    asio::io_context io_{1};
+    IoTimer timer_{io_};
+    std::optional<Millis> armedFor_;
+    Pool workers_{*this, kWorkerThreads};
+    Pool disk_{*this, 1};
+    std::unique_ptr<ServerCore> core_;
+};
+
+}  // namespace backend

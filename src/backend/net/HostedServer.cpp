@@ -1,0 +1,112 @@
+#include "backend/net/HostedServer.h"
+
+#include <QDir>
+#include <QLockFile>
+#include <QUrl>
+
+#include "backend/net/GameThread.h"
+#include "backend/net/Sessions.h"
+
+namespace backend {
+namespace {
+
+using asio::ip::tcp;
+
+// Out of file descriptors, accepting again at once would only spin.
+constexpr Millis kAcceptPause{100};
+
+tcp::endpoint Resolve(asio::io_context& io, const QString& listen) {
+    const QUrl url("tcp://" + listen, QUrl::StrictMode);
+    if (url.host().isEmpty() || url.port() < 0 || !url.path().isEmpty()) {
+        throw StartError(QStringLiteral("\"%1\" is not HOST:PORT").arg(listen));
+    }
+    ErrorCode error;
+    const auto found = tcp::resolver(io).resolve(url.host().toStdString(), std::to_string(url.port()),
+                                                 tcp::resolver::numeric_service, error);
+    if (error) throw StartError(QStringLiteral("cannot find the host \"%1\"").arg(url.host()));
+    return *found.begin();
+}
+
+void MakePrivateFolder(const QString& path) {
+    if (QDir(path).exists()) return;
+    if (!QDir().mkpath(path)) throw StartError("cannot create the data folder " + path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+}  // namespace
+
+class HostedServer::Listener {
+public:
+    // The port comes first: who finds it taken may join the server there, and has then touched nothing.
+    explicit Listener(const HostOptions& options) : lock_(QDir(options.server.dataFolder).filePath("server.lock")) {
+        if (!(options.clockSpeed > 0)) throw StartError("the clock speed must be above 0");
+        Listen(options.listen);
+        Claim(options.server.dataFolder);
+        try {
+            game_.Open(options);
+        } catch (const std::exception& error) {
+            throw StartError(
+                QStringLiteral("cannot use the data in %1: %2").arg(options.server.dataFolder, error.what()));
+        }
+        Accept();
+    }
+
+    tcp::endpoint Endpoint() const { return acceptor_.local_endpoint(); }
+    void Run() { game_.Run(); }
+    void Stop() { game_.Io().stop(); }
+
+private:
+    void Listen(const QString& listen) {
+        const tcp::endpoint endpoint = Resolve(game_.Io(), listen);
+        try {
+            acceptor_ = Acceptor(game_.Io(), endpoint);
+        } catch (const boost::system::system_error& error) {
+            const QString message =
+                "cannot listen on " + listen + ": " + QString::fromStdString(error.code().message());
+            if (error.code() == asio::error::address_in_use) throw PortInUse(message);
+            throw StartError(message);
+        }
+    }
+
+    // Two servers on one set of books would each lend out the same chips.
+    void Claim(const QString& folder) {
+        if (folder.isEmpty()) throw StartError("no data folder was given");
+        MakePrivateFolder(folder);
+        lock_.setStaleLockTime(0);
+        if (lock_.tryLock(0)) return;
+        throw StartError(lock_.error() == QLockFile::LockFailedError ? "another server uses the data folder " + folder
+                                                                     : "cannot write to the data folder " + folder);
+    }
+
+    void Accept() {
+        acceptor_.async_accept(game_.Io(), [this](ErrorCode error, Socket socket) {
+            if (error) {
+                pause_.expires_after(kAcceptPause);
+                return pause_.async_wait([this](ErrorCode) { Accept(); });
+            }
+            Accept();
+            Serve(std::move(socket), game_, uploads_);
+        });
+    }
+
+    QLockFile lock_;
+    GameThread game_;
+    Acceptor acceptor_{game_.Io()};
+    IoTimer pause_{game_.Io()};
+    std::shared_ptr<UploadBudget> uploads_ = std::make_shared<UploadBudget>();
+};
+
+HostedServer::HostedServer(const HostOptions& options) : listener_(std::make_unique<Listener>(options)) {
+    const tcp::endpoint endpoint = listener_->Endpoint();
+    const QString host = QString::fromStdString(endpoint.address().to_string());
+    port_ = endpoint.port();
+    address_ = (endpoint.address().is_v6() ? '[' + host + ']' : host) + ':' + QString::number(port_);
+    thread_ = std::thread([this] { listener_->Run(); });
+}
+
+HostedServer::~HostedServer() {
+    listener_->Stop();
+    thread_.join();
+}
+
+}  // namespace backend

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+
+#include "backend/core/ServerOptions.h"
+#include "platform/services/rooms/wire/RoomTypes.h"
+
+namespace backend {
+
+struct HostOptions {
+    // HOST:PORT. Port 0 takes any free one.
+    QString listen = QStringLiteral("127.0.0.1:%1").arg(kDefaultServerPort);
+    // Above 1 the game's time runs faster than the real one. The bounds on clients stay in real time.
+    double clockSpeed = 1;
+    ServerOptions server;
+};
+
+// Its text is one line, fit to show.
+class StartError : public std::runtime_error {
+public:
+    explicit StartError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+class PortInUse : public StartError {
+public:
+    using StartError::StartError;
+};
+
+// The whole server, WebSocket and HTTP on one port, on a thread of its own for as long as this object lives.
+class HostedServer {
+public:
+    // Returns once it is listening, having created the data folder if need be. Throws StartError.
+    explicit HostedServer(const HostOptions& options);
+    ~HostedServer();
+
+    // HOST:PORT, with the port that was taken.
+    const QString& Address() const { return address_; }
+    int Port() const { return port_; }
+
+private:
+    class Listener;
+
+    std::unique_ptr<Listener> listener_;
+    QString address_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+}  // namespace backend

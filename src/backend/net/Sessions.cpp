@@ -1,0 +1,255 @@
+#include "backend/net/Sessions.h"
+
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <list>
+
+#include "backend/net/GameThread.h"
+
+namespace backend {
+namespace {
+
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using namespace std::chrono_literals;
+
+using Request = http::request<http::string_body>;
+
+constexpr std::uint32_t kMaxHeaderBytes = 8 << 10;
+constexpr std::size_t kMaxBufferBytes = 64 << 10;
+constexpr auto kHeaderTime = 10s;
+constexpr auto kTransferTime = 30s;
+constexpr auto kFarewellTime = 2s;
+constexpr std::size_t kDrainBytes = 4096;
+// What a quiet connection keeps of its read buffer.
+constexpr std::size_t kKeptBufferBytes = 2048;
+// Left to itself the kernel buffers megabytes for a client that reads nothing.
+constexpr int kSocketSendBytes = 64 << 10;
+constexpr Rate kControlFrames{.burst = 20, .perSecond = 2};
+
+QByteArray Bytes(beast::string_view text) {
+    return {text.data(), static_cast<qsizetype>(text.size())};
+}
+
+void Abort(Socket& socket) {
+    ErrorCode ignored;
+    socket.close(ignored);
+}
+
+// Closing the socket fails whatever is pending on it, which ends the session. The timer does not keep it alive.
+template <class Session>
+void AbortAfter(IoTimer& timer, std::chrono::seconds time, std::weak_ptr<Session> session, Socket& socket) {
+    timer.expires_after(time);
+    timer.async_wait([session = std::move(session), &socket](ErrorCode error) {
+        if (!error && !session.expired()) Abort(socket);
+    });
+}
+
+// One room connection. A read is always pending while the core knows it, and keeps it alive.
+class RoomSession final : public Peer, public std::enable_shared_from_this<RoomSession> {
+public:
+    RoomSession(Socket socket, GameThread& game)
+        : stream_(std::move(socket)), deadline_(stream_.get_executor()), game_(game) {}
+
+    void Accept(const Request& upgrade, Origin origin) {
+        ErrorCode ignored;
+        stream_.next_layer().set_option(Socket::send_buffer_size(kSocketSendBytes), ignored);
+        stream_.read_message_max(game_.ClientLimits().frameBytes);
+        stream_.auto_fragment(false);
+        stream_.text(true);
+        // The library answers pings by itself, unseen by the core and its rate limit.
+        stream_.control_callback([this](websocket::frame_type, beast::string_view) {
+            const auto now = std::chrono::floor<Millis>(std::chrono::steady_clock::now().time_since_epoch());
+            if (!controlRate_.Admit(kControlFrames, now)) Abort(stream_.next_layer());
+        });
+
+        AbortAfter(deadline_, kHeaderTime, weak_from_this(), stream_.next_layer());
+        stream_.async_accept(upgrade, [this, self = shared_from_this(), origin = std::move(origin)](ErrorCode error) {
+            if (error) return;
+            deadline_.cancel();
+            game_.Enter([&](ServerCore& core) { id_ = core.Rooms().Open(*this, origin); });
+            Read();
+        });
+    }
+
+    void Send(const QByteArray& frame) override {
+        if (!stream_.next_layer().is_open()) return;
+        // One answer may be larger than the bound; a backlog may not.
+        if (queuedBytes_ > game_.ClientLimits().sendQueueBytes) return Abort(stream_.next_layer());
+        queuedBytes_ += frame.size();
+        queue_.push_back(frame);
+        if (queue_.size() == 1) Write();
+    }
+
+    void Close() override {
+        closing_ = true;
+        AbortAfter(deadline_, kFarewellTime, weak_from_this(), stream_.next_layer());
+        if (queue_.empty()) Write();
+    }
+
+private:
+    void Read() {
+        stream_.async_read(buffer_, [this, self = shared_from_this()](ErrorCode error, std::size_t size) {
+            if (error) {
+                Abort(stream_.next_layer());
+                return game_.Enter([this](ServerCore& core) { core.Rooms().Closed(id_); });
+            }
+            const QByteArray frame(static_cast<const char*>(buffer_.data().data()), static_cast<qsizetype>(size));
+            buffer_.clear();
+            if (buffer_.capacity() > kKeptBufferBytes) buffer_.shrink_to_fit();
+            game_.Enter([&](ServerCore& core) { core.Rooms().Receive(id_, frame); });
+            if (!closing_) Read();
+        });
+    }
+
+    void Write() {
+        if (queue_.empty()) {
+            if (closing_) stream_.async_close(websocket::close_code::normal, [self = shared_from_this()](ErrorCode) {});
+            return;
+        }
+        const QByteArray& frame = queue_.front();
+        stream_.async_write(asio::buffer(frame.constData(), frame.size()),
+                            [this, self = shared_from_this()](ErrorCode error, std::size_t) {
+                                if (error) return Abort(stream_.next_layer());
+                                queuedBytes_ -= queue_.front().size();
+                                queue_.pop_front();
+                                Write();
+                            });
+    }
+
+    websocket::stream<Socket, false> stream_;
+    IoTimer deadline_;
+    GameThread& game_;
+    ConnectionId id_ = 0;
+    beast::flat_buffer buffer_;
+    // A broadcast's bytes are shared by all its receivers.
+    std::list<QByteArray> queue_;
+    std::size_t queuedBytes_ = 0;
+    RateLimiter controlRate_;
+    bool closing_ = false;
+};
+
+class HttpSession final : public std::enable_shared_from_this<HttpSession> {
+public:
+    HttpSession(Socket socket, QString address, GameThread& game, std::shared_ptr<UploadBudget> uploads)
+        : socket_(std::move(socket)),
+          deadline_(socket_.get_executor()),
+          address_(std::move(address)),
+          game_(game),
+          uploads_(std::move(uploads)) {}
+    ~HttpSession() { Reserve(0); }
+
+    void ReadHeader() {
+        parser_.emplace();
+        parser_->header_limit(kMaxHeaderBytes);
+        parser_->body_limit(game_.ClientLimits().uploadBytes);
+        AbortAfter(deadline_, kHeaderTime, weak_from_this(), socket_);
+        http::async_read_header(socket_, buffer_, *parser_, Then(&HttpSession::OnHeader));
+    }
+
+private:
+    // One handler type for every step keeps the library's templates from being built again for each.
+    struct Step {
+        void operator()(ErrorCode error, std::size_t) const { (*session.*next)(error); }
+
+        std::shared_ptr<HttpSession> session;
+        void (HttpSession::*next)(ErrorCode);
+    };
+    Step Then(void (HttpSession::*next)(ErrorCode)) { return {shared_from_this(), next}; }
+
+    void OnHeader(ErrorCode error) {
+        if (error) return Fail(error);
+        if (parser_->is_done()) return OnRequest({});
+
+        const Limits& limits = game_.ClientLimits();
+        const std::size_t size = parser_->content_length().value_or(limits.uploadBytes);
+        if (uploads_->reserved + size > limits.uploadBytesInFlight) return Reject(http::status::service_unavailable);
+        Reserve(size);
+        AbortAfter(deadline_, kTransferTime, weak_from_this(), socket_);
+        http::async_read(socket_, buffer_, *parser_, Then(&HttpSession::OnRequest));
+    }
+
+    void OnRequest(ErrorCode error) {
+        if (error) return Fail(error);
+        const Request request = parser_->release();
+        if (websocket::is_upgrade(request)) {
+            const Origin origin{address_, Bytes(request[http::field::host])};
+            return std::make_shared<RoomSession>(std::move(socket_), game_)->Accept(request, origin);
+        }
+
+        HttpRequest plain{Bytes(request.method_string()), Bytes(request.target()), {}, Bytes(request.body()), address_};
+        for (const auto& field : request)
+            plain.headers.insert(Bytes(field.name_string()).toLower(), Bytes(field.value()));
+        AbortAfter(deadline_, kTransferTime, weak_from_this(), socket_);
+        HttpReply reply = [self = shared_from_this(), keepAlive = request.keep_alive(),
+                           head = request.method() == http::verb::head](const HttpResponse& response) {
+            self->Respond(response, keepAlive && response.status < static_cast<int>(http::status::bad_request), head);
+        };
+        game_.Enter([&](ServerCore& core) { core.HandleHttp(std::move(plain), std::move(reply)); });
+    }
+
+    void Fail(ErrorCode error) {
+        if (error == http::error::body_limit) return Reject(http::status::payload_too_large);
+        if (error == http::error::header_limit) return Reject(http::status::request_header_fields_too_large);
+        if (error != http::error::end_of_stream && socket_.is_open()) Reject(http::status::bad_request);
+    }
+
+    void Reject(http::status status) {
+        Respond({.status = static_cast<int>(status), .body = Bytes(http::obsolete_reason(status))}, false, false);
+    }
+
+    void Respond(const HttpResponse& response, bool keepAlive, bool headOnly) {
+        Reserve(0);
+        response_ = {};
+        response_.result(response.status);
+        response_.set(http::field::content_type, response.contentType.toStdString());
+        for (auto header = response.headers.begin(); header != response.headers.end(); ++header) {
+            response_.set(header.key().toStdString(), header->toStdString());
+        }
+        response_.content_length(response.body.size());
+        response_.keep_alive(keepAlive);
+        if (!headOnly) response_.body() = response.body.toStdString();
+        http::async_write(socket_, response_, Then(&HttpSession::OnResponded));
+    }
+
+    void OnResponded(ErrorCode error) {
+        if (error) return;
+        if (std::exchange(response_, {}).keep_alive()) return ReadHeader();
+        socket_.shutdown(Socket::shutdown_send, error);
+        AbortAfter(deadline_, kFarewellTime, weak_from_this(), socket_);
+        Drain(error);
+    }
+
+    // Closing with unread input resets the connection, and the client would lose the response.
+    void Drain(ErrorCode error) {
+        buffer_.clear();
+        if (!error) socket_.async_read_some(buffer_.prepare(kDrainBytes), Then(&HttpSession::Drain));
+    }
+
+    void Reserve(std::size_t bytes) { uploads_->reserved += bytes - std::exchange(reserved_, bytes); }
+
+    Socket socket_;
+    IoTimer deadline_;
+    QString address_;
+    GameThread& game_;
+    std::shared_ptr<UploadBudget> uploads_;
+    std::size_t reserved_ = 0;
+    // Bounded, or an endless chunk header would fill it.
+    beast::flat_buffer buffer_{kMaxBufferBytes};
+    std::optional<http::request_parser<http::string_body>> parser_;
+    http::response<http::string_body> response_;
+};
+
+}  // namespace
+
+void Serve(Socket socket, GameThread& game, std::shared_ptr<UploadBudget> uploads) {
+    ErrorCode error;
+    const QString address = QString::fromStdString(socket.remote_endpoint(error).address().to_string());
+    if (error) return;
+    socket.set_option(asio::ip::tcp::no_delay(true), error);
+    std::make_shared<HttpSession>(std::move(socket), address, game, std::move(uploads))->ReadHeader();
+}
+
+}  // namespace backend
