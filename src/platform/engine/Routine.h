@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QPointer>
-#include <concepts>
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -20,11 +19,15 @@ public:
 
     struct promise_type {
         promise_type() = default;
-        template <std::derived_from<QObject> Self, class... Args>
-        explicit promise_type(Self& object, Args&...) : self(&object), isMember(true) {}
-        // GCC 12 passes the pointer where the standard passes the object.
-        template <std::derived_from<QObject> Self, class... Args>
-        explicit promise_type(Self* object, Args&...) : self(object), isMember(true) {}
+        // The compiler hands a member routine's object to its promise. GCC 12 deduces a reference to a reference for
+        // it, which defeats every constraint on Self; its address has an ordinary type.
+        template <class Self, class... Args>
+        explicit promise_type(Self& object, Args&...) {
+            if constexpr (std::is_convertible_v<decltype(&object), const QObject*>) {
+                self = &object;
+                isMember = true;
+            }
+        }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() { return {}; }

@@ -20,7 +20,7 @@ LabelBase {
     Text {
         id: line
         width: label.width
-        y: (label.height - height) / 2
+        y: (label.height - contentHeight) / 2
         text: label.text
         textFormat: Text.PlainText
         color: label.color

@@ -49,8 +49,4 @@ QtObject {
     readonly property int line: 3
     readonly property int gap: 24
     readonly property int margin: 40
-
-    function multiply(color, tint) {
-        return Qt.rgba(color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a)
-    }
 }
