@@ -1,0 +1,7 @@
+#include "foundation/sound/SoundController.h"
+
+REGISTER_COMPONENT(SoundController)
+
+void SoundController::OnCreate() {
+    KeepFirstInstance(Instance);
+}
