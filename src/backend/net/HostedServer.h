@@ -13,7 +13,7 @@ namespace backend {
 struct HostOptions {
     // HOST:PORT. Port 0 takes any free one.
     QString listen = QStringLiteral("127.0.0.1:%1").arg(kDefaultServerPort);
-    // Above 1 the game's time runs faster than the real one. The bounds on clients stay in real time.
+    // Above 1 the game runs faster than real time. How long a client may stay silent does not change.
     double clockSpeed = 1;
     ServerOptions server;
 };

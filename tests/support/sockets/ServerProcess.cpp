@@ -1,0 +1,30 @@
+#include "support/sockets/ServerProcess.h"
+
+ServerProcess::ServerProcess(const QStringList& arguments) {
+    process_.setProcessChannelMode(QProcess::MergedChannels);
+    process_.start(QStringLiteral(SERVER_PROGRAM), arguments);
+    while (!Output().contains('\n') && process_.waitForReadyRead()) {
+    }
+    const QByteArray announcement = "Listening on ws://";
+    if (Output().startsWith(announcement)) {
+        address_ = QString::fromLatin1(output_.split('\n').first().mid(announcement.size()));
+    } else {
+        process_.waitForFinished();
+    }
+}
+
+int ServerProcess::Terminate() {
+    process_.terminate();
+    process_.waitForFinished();
+    const bool exited = process_.state() == QProcess::NotRunning && process_.exitStatus() == QProcess::NormalExit;
+    return exited ? process_.exitCode() : -1;
+}
+
+void ServerProcess::Kill() {
+    process_.kill();
+    process_.waitForFinished();
+}
+
+QByteArray ServerProcess::Output() {
+    return output_ += process_.readAll();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QProcess>
+
+// teenpatti-server as a process of its own, killed if it is still there at the end.
+class ServerProcess {
+public:
+    // Returns once it has printed its address or has ended.
+    explicit ServerProcess(const QStringList& arguments);
+    ~ServerProcess() { Kill(); }
+
+    // HOST:PORT; empty when it did not start.
+    const QString& Address() const { return address_; }
+
+    // Asks it to stop, if it still runs, and returns its exit status; -1 for a crash.
+    int Terminate();
+    void Kill();
+
+    // All that it has printed, on either channel.
+    QByteArray Output();
+
+private:
+    QProcess process_;
+    QByteArray output_;
+    QString address_;
+};
