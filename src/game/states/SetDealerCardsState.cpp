@@ -1,0 +1,78 @@
+#include "game/states/SetDealerCardsState.h"
+
+#include "game/TeenPattiController.h"
+#include "game/rules/CardGenerator.h"
+
+namespace {
+
+constexpr double kLimitsSeconds = 3;
+
+}  // namespace
+
+void SetDealerCardsState::Enter() {
+    BaseGameState::Enter();
+    TableController->SetChaalButtonText("Blind");
+    TableController->PotPanel->startShowPotAnimation();
+    TableController->ShowFooterview();
+    ShowLimits();
+}
+
+void SetDealerCardsState::Exit() {
+    BaseGameState::Exit();
+    TableController->HideGameLimitView();
+}
+
+void SetDealerCardsState::Set(const std::vector<GameCards>& deal) {
+    Controller->ShowDealerBadge();
+    for (const GameCards& share : deal) {
+        const Ref<PlayerController> seat = PlayerContainer->Get(share.Possition);
+        seat->SetCards(share.Cards);
+        seat->SetFinalCards(share.FinalCards);
+    }
+    if (Controller->GameType == GameType::HUKUM && !deal.empty()) {
+        TableController->ShowHukumCard();
+        TableController->SetHukumCardImage(deal.front().HukumCard);
+    }
+    StartHandRoutine(PlayDistributeCardAnimation());
+}
+
+Routine SetDealerCardsState::PlayDistributeCardAnimation() {
+    const auto seats = PlayerContainer->GetActivePlayers();
+    const Decimal boots = Decimal(Game->BootAmount) * seats.size();
+    // Showing the footer hides the limits, which are to be read during the wait.
+    TableController->ShowFooterview();
+    ShowLimits();
+    co_await Seconds(kLimitsSeconds);
+
+    co_await CollectBoots(seats);
+    TableController->PotPanel->ShowPot();
+    co_await TableController->AnimateTextSet(boots, true);
+
+    for (const auto& seat : seats) {
+        seat->ShowCardsPanel();
+        seat->HideCards();
+    }
+    TableController->HideGameLimitView();
+    for (int card = 0; card < CardGenerator::kHandSize; ++card) {
+        for (const auto& seat : seats) co_await seat->MoveCard(card);
+    }
+
+    Game->SetChipsOnTable(boots);
+    TableController->ShowChatButton();
+    TableController->ShowPackButton();
+    TableController->ShowChaalButton();
+    for (const auto& seat : seats) {
+        if (IsLocal(seat)) seat->ShowSeeCardsButton();
+        seat->ShowState();
+    }
+    if (PlayerContainer->isValidUser()) Controller->SendStartGameEvent();
+}
+
+Routine SetDealerCardsState::CollectBoots(std::vector<Ref<PlayerController>> seats) {
+    RoutineHandle lastFlight;
+    for (const auto& seat : seats) {
+        seat->SetScore(seat->GetScore() - Game->BootAmount);
+        lastFlight = StartHandRoutine(seat->MoveChaalView(Game->BootAmount));
+    }
+    co_await lastFlight;
+}
