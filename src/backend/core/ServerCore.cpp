@@ -22,8 +22,9 @@ ServerCore::ServerCore(Runtime runtime, const ServerOptions& options)
       store_(std::make_unique<Store>(QDir(options.dataFolder).filePath(kDatabaseFile),
                                      [this] { return runtime_.scheduler.UtcNow().toSecsSinceEpoch(); })),
       rooms_(runtime_, options.limits, options.appId),
-      web_(std::make_unique<WebServer>(runtime_, rooms_, *store_, options.web)) {
-    rooms_.Attach(*web_, dealer_.get());
+      web_(std::make_unique<WebServer>(runtime_, rooms_, *store_, options.web)),
+      dealer_(runtime_, *store_, options.dealer) {
+    rooms_.Attach(*web_, &dealer_);
 }
 
 ServerCore::~ServerCore() {

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "backend/core/ServerOptions.h"
+#include "backend/dealer/DealerFactory.h"
 #include "backend/rooms/RoomService.h"
 
 namespace backend {
@@ -20,6 +21,7 @@ public:
     RoomService& Rooms() { return rooms_; }
     WebService& Web() { return *web_; }
     Store& Books() { return *store_; }
+    DealerFactory& Dealer() { return dealer_; }
 
     void HandleHttp(HttpRequest request, HttpReply reply);
 
@@ -35,7 +37,7 @@ private:
     std::unique_ptr<Store> store_;
     RoomService rooms_;
     std::unique_ptr<WebService> web_;
-    std::unique_ptr<RoomPluginFactory> dealer_;
+    DealerFactory dealer_;
 };
 
 }  // namespace backend

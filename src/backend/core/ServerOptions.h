@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "backend/dealer/DealerOptions.h"
 #include "backend/rooms/Limits.h"
 #include "backend/web/WebSettings.h"
 
@@ -13,6 +14,7 @@ struct ServerOptions {
     QString appId = QStringLiteral("teenpatti");
     WebSettings web;
     Limits limits;
+    DealerOptions dealer;
 };
 
 }  // namespace backend

@@ -1,0 +1,73 @@
+#include "backend/dealer/TableKind.h"
+
+#include "foundation/records/TableName.h"
+#include "game/protocol/VariationKeys.h"
+
+namespace backend {
+namespace {
+
+const QMap<QString, GameType> kPublicLobbies{
+    {TableName::NORMAL_TABLE, GameType::NORMAL_TABLE}, {TableName::OPEN_TABLE, GameType::OPEN_TABLE},
+    {TableName::JOKER_TABLE, GameType::JOKER_TABLE},   {TableName::MUFLIS_TABLE, GameType::MUFLIS_TABLE},
+    {TableName::AK47_TABLE, GameType::AK47_TABLE},     {TableName::HUKUM_TABLE, GameType::HUKUM},
+    {TableName::VARIATION_TABLE, GameType::VARIATION},
+};
+
+const QString kPracticeSuffix = QStringLiteral("Practice");
+
+std::optional<QString> PublicPrefixOf(const QString& lobby) {
+    for (auto entry = kPublicLobbies.begin(); entry != kPublicLobbies.end(); ++entry) {
+        if (lobby.startsWith(entry.key())) return entry.key();
+    }
+    return std::nullopt;
+}
+
+std::optional<TableKind> PublicKind(const QString& lobby) {
+    const auto prefix = PublicPrefixOf(lobby);
+    if (!prefix) return std::nullopt;
+    const GameType type = kPublicLobbies[*prefix];
+    const bool practice = lobby.endsWith(kPracticeSuffix);
+    const QString boot = lobby.sliced(prefix->size()).chopped(practice ? kPracticeSuffix.size() : 0);
+
+    const bool choosesBoot = type == GameType::NORMAL_TABLE || type == GameType::VARIATION;
+    const auto limits = choosesBoot ? PlayNowLimits(boot.toLongLong()) : kFixedTable;
+    if (!limits) return std::nullopt;
+    return TableKind{type, *limits, practice};
+}
+
+GameType PrivateType(const QString& key) {
+    if (key == u"joker_table") return GameType::JOKER_TABLE;
+    if (key == u"variation") return GameType::VARIATION;
+    return VariationKeys::ToGameType(key).value_or(GameType::NORMAL_TABLE);
+}
+
+std::optional<TableKind> PrivateKind(const RoomHost& room, Store& store) {
+    const auto table = store.privateTables.FindByNumber(room.Address().name);
+    if (!table) return std::nullopt;
+    const QString variation = store.privateTables.KeepVariation(*table, room.Properties().value("game_type").Text());
+    const auto limits = PrivateLimits(table->boot);
+    const auto owner = store.accounts.Find(table->owner);
+    if (!limits || !owner) return std::nullopt;
+    return TableKind{PrivateType(variation), *limits, owner->practice, true};
+}
+
+}  // namespace
+
+bool TableKind::IsTableLobby(const QString& lobby) {
+    return lobby.startsWith(TableName::PRIVATE_TABLE) || PublicPrefixOf(lobby);
+}
+
+std::optional<TableKind> TableKind::Of(const RoomHost& room, Store& store) {
+    return room.Address().IsPrivate() ? PrivateKind(room, store) : PublicKind(room.Address().lobby);
+}
+
+QString NameOf(GameType type) {
+    static const QMap<GameType, QString> names{
+        {GameType::JOKER_TABLE, "Joker"},       {GameType::MUFLIS_TABLE, "Muflis"},
+        {GameType::AK47_TABLE, "AK47"},         {GameType::HUKUM, "Hukum"},
+        {GameType::LOWER_JOKER, "Lower Joker"}, {GameType::UPPER_JOKER, "Upper Joker"},
+    };
+    return names.value(type, "Classic");
+}
+
+}  // namespace backend

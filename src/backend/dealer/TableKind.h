@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "backend/rooms/RoomPlugin.h"
+#include "backend/store/Store.h"
+#include "foundation/records/GameType.h"
+
+namespace backend {
+
+// What is played in a room, for how much and with which money.
+struct TableKind {
+    GameType type = GameType::NORMAL_TABLE;  // VARIATION for the dealer's choice
+    TableLimits limits;
+    bool practice = false;
+    bool isPrivate = false;
+
+    static bool IsTableLobby(const QString& lobby);
+    // None for a lobby or a private table that this server does not offer.
+    static std::optional<TableKind> Of(const RoomHost& room, Store& store);
+
+    QString RoomType() const { return isPrivate ? "Private" : "Open"; }
+};
+
+// As players read it in a history or an announcement.
+QString NameOf(GameType type);
+
+}  // namespace backend
