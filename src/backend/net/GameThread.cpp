@@ -22,9 +22,8 @@ GameThread::~GameThread() {
 
 void GameThread::Open(const HostOptions& options) {
     speed_ = options.clockSpeed;
-    limits_ = options.server.limits;
     ServerOptions server = options.server;
-    server.limits = InGameTime(limits_, speed_);
+    server.limits = limits_ = InGameTime(server.limits, speed_);
     core_ = std::make_unique<ServerCore>(Runtime{scheduler_, random_, workers_, disk_}, server);
     Settle();
 }

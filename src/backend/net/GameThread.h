@@ -18,7 +18,7 @@ public:
     ~GameThread();
 
     asio::io_context& Io() { return io_; }
-    // In real time.
+    Millis Now() const { return scheduler_.Now(); }
     const Limits& ClientLimits() const { return limits_; }
 
     void Open(const HostOptions& options);

@@ -47,11 +47,36 @@ void AbortAfter(IoTimer& timer, std::chrono::seconds time, std::weak_ptr<Session
     });
 }
 
+// Bounds how often a socket is read. The core's rate limit counts whole messages, and so would never see a message that
+// consists of empty fragments without end.
+class MeteredSocket : public Socket {
+public:
+    MeteredSocket(Socket socket, const GameThread& game) : Socket(std::move(socket)), game_(game) {}
+
+    template <class Buffers, class Handler>
+    void async_read_some(const Buffers& buffers, Handler&& handler) {
+        if (!reads_.Admit(game_.ClientLimits().frames, game_.Now(), kFramesPerRead)) Abort(*this);
+        Socket::async_read_some(buffers, std::forward<Handler>(handler));
+    }
+
+private:
+    static constexpr double kFramesPerRead = 0.25;
+
+    const GameThread& game_;
+    RateLimiter reads_;
+};
+
+// Found by the WebSocket library when it ends a connection.
+template <class Handler>
+void async_teardown(beast::role_type role, MeteredSocket& socket, Handler&& handler) {
+    websocket::async_teardown(role, static_cast<Socket&>(socket), std::forward<Handler>(handler));
+}
+
 // One room connection. A read is always pending while the core knows it, and keeps it alive.
 class RoomSession final : public Peer, public std::enable_shared_from_this<RoomSession> {
 public:
     RoomSession(Socket socket, GameThread& game)
-        : stream_(std::move(socket)), deadline_(stream_.get_executor()), game_(game) {}
+        : stream_(std::move(socket), game), deadline_(stream_.get_executor()), game_(game) {}
 
     void Accept(const Request& upgrade, Origin origin) {
         ErrorCode ignored;
@@ -61,8 +86,7 @@ public:
         stream_.text(true);
         // The library answers pings by itself, unseen by the core and its rate limit.
         stream_.control_callback([this](websocket::frame_type, beast::string_view) {
-            const auto now = std::chrono::floor<Millis>(std::chrono::steady_clock::now().time_since_epoch());
-            if (!controlRate_.Admit(kControlFrames, now)) Abort(stream_.next_layer());
+            if (!controlRate_.Admit(kControlFrames, game_.Now())) Abort(stream_.next_layer());
         });
 
         AbortAfter(deadline_, kHeaderTime, weak_from_this(), stream_.next_layer());
@@ -119,7 +143,7 @@ private:
                             });
     }
 
-    websocket::stream<Socket, false> stream_;
+    websocket::stream<MeteredSocket, false> stream_;
     IoTimer deadline_;
     GameThread& game_;
     ConnectionId id_ = 0;
