@@ -4,6 +4,7 @@
 
 #include "backend/rooms/RoomPlugin.h"
 #include "backend/store/Store.h"
+#include "backend/store/TableLimits.h"
 #include "foundation/records/GameType.h"
 
 namespace backend {
