@@ -42,7 +42,7 @@ Hand::Hand(const TableLimits& limits, GameType type, std::vector<Player> players
 Outcome Hand::Apply(const Move& move) {
     if (const auto objection = Check(move)) return *objection;
 
-    Player& player = At(move.position);
+    Player& player = Edit(move.position);
     HandEvents events;
     switch (move.kind) {
         case Kind::See:
@@ -157,8 +157,8 @@ HandEvent Hand::Pay(Player& player, const Decimal& stake) {
 }
 
 void Hand::Compare(int target, bool byHammer, HandEvents& events) {
-    Player& asker = At(turn_);
-    Player& asked = At(target);
+    Player& asker = Edit(turn_);
+    Player& asked = Edit(target);
     asker.comparedWith.push_back(asked.position);
     asked.comparedWith.push_back(asker.position);
     Player& loser = variation_.Compare(asker.rank, asked.rank) > 0 ? asked : asker;
@@ -213,7 +213,7 @@ HandEvent Hand::End(int asker) {
         const std::vector<int> best = BestOf(pot.contenders, asker);
         const std::vector<Decimal> shares = ShareOut(pot.chips, static_cast<int>(best.size()));
         for (std::size_t i = 0; i < best.size(); ++i) {
-            Player& player = At(best[i]);
+            Player& player = Edit(best[i]);
             player.won = (player.won + shares[i]).Normalized();
             CardWinner& winner = winners_.emplace_back(player.rank);
             winner.PlayerWonChips = shares[i];
@@ -247,7 +247,7 @@ std::vector<Contribution> Hand::Contributions() const {
 }
 
 void Hand::LimitFunds(int position, const Decimal& chips, std::int64_t hammers) {
-    Player& player = At(position);
+    Player& player = Edit(position);
     player.chips = std::min(player.chips, chips);
     player.hammers = hammers;
 }
@@ -285,8 +285,8 @@ const Hand::Player& Hand::At(int position) const {
     return *player;
 }
 
-Hand::Player& Hand::At(int position) {
-    return const_cast<Player&>(std::as_const(*this).At(position));
+Hand::Player& Hand::Edit(int position) {
+    return const_cast<Player&>(At(position));
 }
 
 }  // namespace backend

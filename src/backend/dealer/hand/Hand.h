@@ -78,7 +78,7 @@ public:
     const std::vector<CardWinner>& Winners() const { return winners_; }
 
 private:
-    Player& At(int position);
+    Player& Edit(int position);
     std::optional<Objection> Check(const Move& move) const;
     std::optional<Objection> CheckStake(const Move& move) const;
     std::optional<Objection> CheckTarget(const Move& move) const;
