@@ -74,6 +74,13 @@ def _jester():
     return (f.neck(f.FAIR), ruff, f.head(f.FAIR), f.eyes(), f.grin(), circle(128, 139, 8, RED), *hat)
 
 
+def _portrait():
+    """Stands in for a player's picture until it has loaded."""
+    figure = "#a9829c"
+    return (rect(0, 0, SIZE, SIZE, 0, linear("#6b2c5b", PLUM)), circle(128, 102, 46, figure),
+            ellipse(128, 244, 88, 84, figure))
+
+
 def _spinner():
     dots = 12
     return document(128, 128, place(64, 64, *(
@@ -92,7 +99,8 @@ def _switch(on):
 
 def pictures():
     props = {"hammer": (_hammer(),), "coin": (place(128, 128, _coin()),), "gift_box": _gift_box(),
-             "treasure": _treasure(), "crown": _crown(), "dealer_badge": _dealer_badge(), "jester": _jester()}
+             "treasure": _treasure(), "crown": _crown(), "dealer_badge": _dealer_badge(), "jester": _jester(),
+             "portrait": _portrait()}
     for name, layers in props.items():
         yield name, document(SIZE, SIZE, *layers)
     yield "spinner", _spinner()

@@ -23,7 +23,7 @@ public:
 protected:
     void OnEnable() override;
     void OnStart() override;
-    void OnDisable() override { StopObserving(); }
+    void OnDisable() override;
 
     bool IsOwnSeat() const override { return true; }
 };

@@ -62,7 +62,10 @@ public:
     const Seats Players;
 
 private:
-    void Occupy(const char* operation, int position, int id);
+    int ToLocal(int globalPosition) const;
+    Ref<PlayerController> SeatAt(int localPosition) const;
+    // False for a position that is not at the table.
+    bool Occupy(const char* operation, int position, int id);
     void CheckOffset(const char* operation) const;
 
     std::map<int, int> PosIDDic;

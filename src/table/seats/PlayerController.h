@@ -8,6 +8,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "table/seats/PlayerControllerRecord.h"
+#include "table/seats/SeatEffects.h"
 #include "table/widgets/ChaalAmountView.h"
 #include "table/widgets/ShowCardNoAnimation.h"
 #include "table/widgets/WinnerWheal.h"
@@ -195,7 +197,10 @@ public:
     void ShowDropChips() { DropChips->SetActive(true); }
     void HideDropChips() { DropChips->SetActive(false); }
 
-    // Effects that the table does not play at present: PlayerControllerSpare.cpp
+    // What the table has no use for at present: PlayerControllerSpare.cpp
+    PlayerControllerRecord SerlializePlayer() const;
+    void DeSerializePlayer(const PlayerControllerRecord& Record);
+    void RestoreView();
     Routine Move();
     Routine NamePlateMove();
     Routine DaigonalRotateAnimation();
@@ -208,6 +213,7 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnDisable() override { StopWinnerFlash(); }
 
     virtual bool IsOwnSeat() const { return false; }
     // Turns the dealt cards face up, under that heading in the log, and marks the wild ones.
@@ -217,15 +223,24 @@ private:
     static constexpr int kHandSize = 3;
 
     std::array<Ref<Sprite>, kHandSize> Faces() const { return {Card1, Card2, Card3}; }
-    std::array<Ref<SceneObject>, 6> Letters() const { return {TextW, TextI, TextN1, TextN2, TextE, TextR}; }
-    bool HasFinalCards() const { return Cards.size() >= kHandSize && FinalCards.size() >= kHandSize; }
+    SeatEffects::Banner Letters() const { return {TextW, TextI, TextN1, TextN2, TextE, TextR}; }
+    bool HasCards() const { return Cards.size() >= kHandSize; }
+    bool HasFinalCards() const { return HasCards() && FinalCards.size() >= kHandSize; }
 
+    void ShowChips();
+    void Dim();
     void LoadPicture();
     void RestoreHand(const ActorDetail& actor);
     void PlayCardClip(const QString& name);
+    void ShowCards();
     void SetFaces(const std::vector<Card>& cards);
     void OnCardsTurned();
     void OnJokerCardsTurned();
-    Tween Flash(const std::vector<Ref<Sprite>>& faces, double halfPeriod);
+    static Tween Flash(const std::vector<Ref<Sprite>>& faces, double halfPeriod);
     Routine HighCardShowsAnimation();
+    void StopWinnerFlash();
+
+    std::optional<Vec2> showViewHome_;
+    RoutineHandle winnerFlashTimer_;
+    Tween winnerFlash_;
 };

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/engine/SceneComponent.h"
+#include "platform/ui/Label.h"
+
+// A spinner with a line of text.
+class LoadingView : public SceneComponent {
+    Q_OBJECT
+
+public:
+    SCENE_REF(Label, loadingText)
+    SCENE_REF(SceneObject, loadingImage)
+
+protected:
+    void OnFixedStep() override;
+};

@@ -1,0 +1,3 @@
+#include "table/widgets/PotPanelPlaceholder.h"
+
+REGISTER_COMPONENT(PotPanelPlaceholder)

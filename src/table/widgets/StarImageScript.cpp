@@ -1,0 +1,7 @@
+#include "table/widgets/StarImageScript.h"
+
+REGISTER_COMPONENT(StarImageScript)
+
+void StarImageScript::OnAnimEndEvent() {
+    if (animEndDelegate) animEndDelegate();
+}
