@@ -41,14 +41,13 @@ GameType PrivateType(const QString& key) {
     return VariationKeys::ToGameType(key).value_or(GameType::NORMAL_TABLE);
 }
 
-std::optional<TableKind> PrivateKind(const RoomHost& room, Store& store) {
-    const auto table = store.privateTables.FindByNumber(room.Address().name);
+std::optional<TableKind> PrivateKind(const QString& number, Store& store) {
+    const auto table = store.privateTables.FindByNumber(number);
     if (!table) return std::nullopt;
-    const QString variation = store.privateTables.KeepVariation(*table, room.Properties().value("game_type").Text());
     const auto limits = PrivateLimits(table->boot);
     const auto owner = store.accounts.Find(table->owner);
     if (!limits || !owner) return std::nullopt;
-    return TableKind{PrivateType(variation), *limits, owner->practice, true};
+    return TableKind{PrivateType(table->variation), *limits, owner->practice, true};
 }
 
 }  // namespace
@@ -58,7 +57,14 @@ bool TableKind::IsTableLobby(const QString& lobby) {
 }
 
 std::optional<TableKind> TableKind::Of(const RoomHost& room, Store& store) {
-    return room.Address().IsPrivate() ? PrivateKind(room, store) : PublicKind(room.Address().lobby);
+    if (const auto table = store.privateTables.FindByNumber(room.Address().name); table && room.Address().IsPrivate()) {
+        store.privateTables.KeepVariation(*table, room.Properties().value("game_type").Text());
+    }
+    return At(room.Address(), store);
+}
+
+std::optional<TableKind> TableKind::At(const RoomAddress& room, Store& store) {
+    return room.IsPrivate() ? PrivateKind(room.name, store) : PublicKind(room.lobby);
 }
 
 QString NameOf(GameType type) {

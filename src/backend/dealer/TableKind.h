@@ -19,6 +19,8 @@ struct TableKind {
     static bool IsTableLobby(const QString& lobby);
     // None for a lobby or a private table that this server does not offer.
     static std::optional<TableKind> Of(const RoomHost& room, Store& store);
+    // The same for a room that is open already.
+    static std::optional<TableKind> At(const RoomAddress& room, Store& store);
 
     QString RoomType() const { return isPrivate ? "Private" : "Open"; }
 };

@@ -52,15 +52,6 @@ std::vector<std::int64_t> Hands::IdsOf(AccountId player, const QString& roomName
         {player, roomName, kHistoryLength}, &Database::Row::Integer);
 }
 
-std::vector<HandRecord> Hands::HistoryOf(AccountId player, const QString& roomName) {
-    std::vector<HandRecord> history;
-    for (const std::int64_t id : IdsOf(player, roomName)) {
-        history.push_back(Find(id, player).value());
-        std::erase_if(history.back().lines, [player](const HandLine& line) { return line.account != player; });
-    }
-    return history;
-}
-
 std::vector<ActorGameHistory> Hands::GamesOf(AccountId player, const QString& roomName) {
     std::vector<ActorGameHistory> games;
     for (const std::int64_t id : IdsOf(player, roomName)) {

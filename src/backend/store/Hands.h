@@ -42,8 +42,6 @@ public:
 
     // The player's latest hands, newest first. An empty room name stands for every room.
     std::vector<std::int64_t> IdsOf(AccountId player, const QString& roomName = {});
-    // The same hands, each with the player's own line only.
-    std::vector<HandRecord> HistoryOf(AccountId player, const QString& roomName = {});
     // The same hands as the game history lists them.
     std::vector<ActorGameHistory> GamesOf(AccountId player, const QString& roomName = {});
     // A whole hand, but only for someone who played in it.

@@ -1,5 +1,5 @@
+#include "backend/dealer/TableKind.h"
 #include "backend/web/features/Features.h"
-#include "foundation/records/TableName.h"
 
 namespace backend {
 namespace {
@@ -25,15 +25,6 @@ void AnswerTable(const Request& request, const PrivateTable& table) {
 void AnswerNoTable(const Request& request, const QString& message) {
     request.AnswerRow(
         JsonUtils::CreatePrivateTable{.Exists = "false", .UserId = request.call.userId, .TableName = message});
-}
-
-TableLimits PublicLimits(const QString& lobby) {
-    for (const QString& prefix : {TableName::NORMAL_TABLE, TableName::VARIATION_TABLE}) {
-        if (lobby.startsWith(prefix)) {
-            return PlayNowLimits(lobby.mid(prefix.size()).remove("Practice").toLongLong()).value_or(kFixedTable);
-        }
-    }
-    return kFixedTable;
 }
 
 }  // namespace
@@ -69,16 +60,14 @@ bool Admits(Store& store, AccountId player, const RoomAddress& room, bool creati
 }
 
 JsonUtils::BuddyPlayingTableInfo WayTo(const Request& request, const RoomAddress& room) {
-    const auto table = room.IsPrivate() ? request.store.privateTables.FindByNumber(room.name) : std::nullopt;
-    const TableLimits limits = table ? LimitsForBoot(table->boot) : PublicLimits(room.lobby);
-    const bool dealersChoice =
-        table ? table->variation == "variation" : room.lobby.startsWith(TableName::VARIATION_TABLE);
+    const TableKind kind = TableKind::At(room, request.store).value_or(TableKind{});
+    const TableLimits& limits = kind.limits;
     return {.UserId = static_cast<int>(request.player),
             .RoomName = room.name,
             .GameName = "1",
             .LobbyName = room.lobby,
             .RoomType = room.IsPrivate() ? "private_table" : "Open",
-            .TableType = dealersChoice ? "variation" : "normal_table",
+            .TableType = kind.type == GameType::VARIATION ? "variation" : "normal_table",
             .BootAmt = QString::number(limits.boot),
             .MaxBlind = QString::number(limits.maxBlind),
             .MaxChaal = QString::number(limits.maxChaal),
