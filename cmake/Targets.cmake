@@ -73,7 +73,10 @@ function(teenpatti_library name)
 
     # Components and resources register themselves and nothing refers to them, so an archive would drop them.
     add_library(${name} OBJECT ${sources})
-    target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
+    # CMake 3.25 settles a library's object list when a user first asks for it, which can be before moc's object has
+    # joined it. So only programs ask, and they are declared after the libraries.
+    set(is_program $<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>)
+    target_link_libraries(${name} INTERFACE $<${is_program}:$<TARGET_OBJECTS:${name}>>)
     teenpatti_configure(${name} ${arg_CORE} ${arg_USES})
     if(qml)
         teenpatti_embed(${name} /qml ${PROJECT_SOURCE_DIR}/src ${qml})
@@ -103,10 +106,12 @@ function(teenpatti_optimize_in_tests name)
     endif()
 endfunction()
 
-# Adds each folder that has a CMakeLists.txt of its own, at any depth below this one.
+# Adds each folder that has a CMakeLists.txt of its own, at any depth below this one; the programs of app/ come last.
 function(teenpatti_add_folders)
     file(GLOB_RECURSE lists CONFIGURE_DEPENDS */CMakeLists.txt)
-    list(REMOVE_ITEM lists ${CMAKE_CURRENT_LIST_FILE})
+    file(GLOB_RECURSE programs app/CMakeLists.txt)
+    list(REMOVE_ITEM lists ${CMAKE_CURRENT_LIST_FILE} ${programs})
+    list(APPEND lists ${programs})
     foreach(list ${lists})
         cmake_path(GET list PARENT_PATH folder)
         add_subdirectory(${folder})

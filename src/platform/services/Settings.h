@@ -25,6 +25,4 @@ struct Settings {
     bool debugLog = false;
     bool showFrameRate = false;
     double clockSpeed = 1;
-
-    QString RoomServiceAddress() const { return server.isEmpty() ? "ws://" + listen : server; }
 };

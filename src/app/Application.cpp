@@ -1,0 +1,34 @@
+#include "app/Application.h"
+
+#include "account/social/DesktopSocialLogin.h"
+#include "server/splash/SplashSceneScript.h"
+
+using std::make_unique;
+
+Application::Application(const Settings& settings, Peripherals peripherals)
+    : engine_(peripherals.randomSeed),
+      settings_(make_unique<Settings>(settings)),
+      preferences_(make_unique<PreferenceStore>(settings.dataFolder + "/preferences.json")),
+      credentials_(make_unique<CredentialStore>(settings.dataFolder, settings.useKeychain
+                                                                         ? CredentialStore::Keychain::kUse
+                                                                         : CredentialStore::Keychain::kAvoid)),
+      device_(std::move(peripherals.device)),
+      audio_(std::move(peripherals.audio)),
+      http_(std::move(peripherals.http)),
+      rooms_(make_unique<RoomClient>(std::move(peripherals.roomTransport),
+                                     RoomSettings{.serverAddress = settings.server, .appId = settings.roomAppId})),
+      shareSheet_(make_unique<ClipboardShareSheet>()),
+      social_(make_unique<DesktopSocialLogin>()) {
+    engine_.OnServicePoint.Add(&engine_, [this] { rooms_->Dispatch(); });
+
+    engine_.LongLivedLayer().Instantiate("long_lived");
+    if (settings.showFrameRate) engine_.LongLivedLayer().Instantiate("frame_rate");
+
+    engine_.LoadScene(SplashSceneScript::kScene);
+    engine_.Step();
+}
+
+Application::~Application() {
+    engine_.DestroyEverything();
+    rooms_->Flush();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLockFile>
+
+#include "app/Application.h"
+#include "backend/net/HostedServer.h"
+
+// The real machine under the game: its data folder, the bundled server, the sound card and the network.
+class Desktop {
+public:
+    // Claims the data folder. Unless the settings name a server, it hosts the bundled one or finds it running already.
+    // Throws StartError.
+    explicit Desktop(Settings settings);
+
+    // They name the server that was settled on.
+    const Settings& GetSettings() const { return settings_; }
+    Peripherals NewPeripherals() const;
+
+private:
+    void ClaimDataFolder();
+    void HostOrJoin();
+
+    Settings settings_;
+    QLockFile folderLock_;
+    std::optional<backend::HostedServer> server_;
+};

@@ -1,0 +1,50 @@
+#include <sys/stat.h>
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <cstdio>
+
+#include "app/Desktop.h"
+#include "app/Options.h"
+#include "app/StartError.h"
+#include "platform/engine/Picture.h"
+
+namespace {
+
+int Play(int& argc, char** argv, const Settings& settings) {
+    const bool hasDisplay = std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                                                [](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
+    umask(S_IRWXG | S_IRWXO);
+
+    // Without a display Qt would abort; the settings are checked first, as their faults are the more telling.
+    if (!hasDisplay) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication qt(argc, argv);
+    const Desktop desktop(settings);
+    if (!hasDisplay) throw StartError("there is no display to open a window on");
+
+    Application application(desktop.GetSettings(), desktop.NewPeripherals());
+    Engine& engine = application.GetEngine();
+    engine.Window().setTitle("Teen Patti");
+    engine.Window().setIcon(QPixmap::fromImage(Picture("app_icon").Render({128, 128})));
+    engine.Window().show();
+    engine.RunInRealTime(settings.clockSpeed);
+    return QGuiApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        QStringList arguments;
+        for (const char* argument : std::span(argv, argc)) arguments << QString::fromLocal8Bit(argument);
+        const Options options = Options::Parse(arguments, QProcessEnvironment::systemEnvironment());
+        if (!options.wantsHelp && !options.wantsVersion) return Play(argc, argv, options.settings);
+
+        const QString text = options.wantsHelp ? Options::HelpText() : "teenpatti " + Device::kAppVersion + '\n';
+        std::fputs(qPrintable(text), stdout);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "teenpatti: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

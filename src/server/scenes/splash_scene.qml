@@ -1,0 +1,46 @@
+import QtQuick
+import TeenPatti
+import "../login"
+import "../splash"
+
+SceneObject {
+    SplashSceneScript {
+        _ProgressImage: bar
+        _ProgressText: caption
+        _versionText: version
+    }
+
+    Scenery {}
+
+    AppLogoView { posX: 0; posY: 100 }
+
+    Panel {
+        posX: 0
+        posY: -370
+        width: 760
+        height: 36
+        face: "well"
+
+        // Holds the fill amount; the plate below draws it with round ends.
+        Sprite { id: bar; objectName: "bar" }
+
+        Panel {
+            x: 6
+            y: 6
+            width: (parent.width - 12) * bar.fill
+            height: parent.height - 12
+            face: "gold"
+            edgeWidth: 0
+        }
+    }
+
+    WaitingLabel {
+        id: caption
+        objectName: "caption"
+        y: 944
+        height: 56
+        size: Theme.textLarge
+    }
+
+    VersionLabel { id: version }
+}

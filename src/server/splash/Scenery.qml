@@ -1,0 +1,5 @@
+import QtQuick
+import TeenPatti
+
+// What lies behind the start screens.
+Backdrop {}
