@@ -16,6 +16,7 @@ struct Seat {
         Idle,      // an empty table: it takes a hand's start or a snapshot
         Hand,      // a hand, current or not
         Interval,  // the winner display or the countdown: it takes nothing but a hand's start
+        Unknown,   // it looked away as the screen changed: likewise, and it may not show the seats
     };
 
     int actor = 0;

@@ -71,7 +71,9 @@ Audience Seats::Followers() const {
 }
 
 Audience Seats::Onlookers() const {
-    return PeopleWhere([](const Seat& seat) { return seat.IsPresent() && seat.screen != Seat::Screen::Idle; });
+    return PeopleWhere([](const Seat& seat) {
+        return seat.FollowsHand() || (seat.IsPresent() && seat.screen == Seat::Screen::Interval);
+    });
 }
 
 Audience Seats::PeopleWhere(bool (*test)(const Seat&)) const {

@@ -62,7 +62,8 @@ void Table::SetBackground(Seat& seat, bool background) {
     TellStatus(seat);
     if (background) {
         // The hand's start may have crossed this message on the way, and been dropped.
-        if (phase_ == Phase::Seating && seat.screen == Screen::Hand) seat.screen = Screen::Interval;
+        const bool justSeated = phase_ == Phase::Seating && seat.screen == Screen::Hand;
+        if (justSeated || seat.screen == Screen::Interval) seat.screen = Screen::Unknown;
         return;
     }
 

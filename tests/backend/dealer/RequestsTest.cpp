@@ -1,0 +1,90 @@
+#include "DealerTest.h"
+#include "foundation/records/ActorGameHistory.h"
+#include "foundation/records/HandHistory.h"
+#include "foundation/records/JsonUtils.h"
+#include "game/protocol/RemoteCalls.h"
+
+namespace {
+
+using namespace JsonUtils;
+using testing::IsEmpty;
+
+TEST_F(Dealer, ChatCarriesItsSendersTrueNameAndSeat) {
+    Sit({&asha, &bela});
+    TurnOf(bela);
+    bela.Raise(Codes::CHAT_MESSAGE, ChatModel{asha.UserId(), "I give up", "asha"});
+    bela.Client().CallRemote(RemoteCalls::kPlayerMessage, {asha.position, "I give up"});
+    bela.Raise(Codes::CHAT_MESSAGE, ChatModel{bela.UserId(), "Hello", "asha"});
+    bela.Client().CallRemote(RemoteCalls::kPlayerMessage, {bela.position, "Hello"});
+    bela.Raise(Codes::SHOW_EVENT_POPUP, "You have lost");
+
+    for (TablePlayer* player : {&asha, &bela}) {
+        EXPECT_EQ(Await(*player, Codes::CHAT_MESSAGE), Json::ToValue(ChatModel{bela.UserId(), "Hello", "bela"}));
+        EXPECT_EQ(Await<QString>(*player, Codes::SHOW_EVENT_POPUP), "bela ask for show");
+    }
+    ASSERT_EQ(asha.calls.size(), 1U);
+    EXPECT_EQ(asha.calls[0].arguments[1], "Hello");
+}
+
+TEST_F(Dealer, BuddiesAreMadeByARequestAndItsAcceptance) {
+    Sit({&asha, &bela});
+    const OtherPlayerProfileGetModel toBela{asha.UserId(), bela.UserId()};
+    const OtherPlayerProfileGetModel toAsha{bela.UserId(), asha.UserId()};
+    const auto canBuddy = [&] {
+        asha.Raise(Codes::OTHER_PLAYER_PROFILE, toBela);
+        return Await<OtherPlayerProfile>(asha, Codes::OTHER_PLAYER_PROFILE_RESPONSE).CanBuddy;
+    };
+    bela.Raise(Codes::BUDDY_REQUEST_ACCEPT, toAsha);
+    for (const int answer : {Codes::BUDDY_REQUEST_REJECT, Codes::BUDDY_REQUEST_ACCEPT}) {
+        EXPECT_TRUE(canBuddy());
+        asha.Raise(Codes::BUDDY_REQUEST, toBela);
+        EXPECT_EQ(Await(bela, Codes::BUDDY_REQUEST_RESPONSE)["SenderName"], "asha");
+        bela.Raise(answer, toAsha);
+        EXPECT_EQ(Await(asha, answer + 1)["SenderName"], "bela");
+    }
+    EXPECT_FALSE(canBuddy());
+}
+
+TEST_F(Dealer, AGiftComesOnlyFromOnesOwnChipsOutsideThePot) {
+    Sit({&asha, &bela});
+    TurnOf(bela);
+    for (const char* coins : {"49901", "0", "-5", "0.5", "lots"}) {
+        bela.Raise(Codes::REQUESTED_CHIPS, RequestedChips{bela.UserId(), asha.UserId(), coins});
+        EXPECT_EQ(Await<QString>(bela, Codes::CHIPS_SENDER), "You cannot send that amount");
+    }
+    bela.Raise(Codes::REQUESTED_CHIPS, RequestedChips{asha.UserId(), bela.UserId(), "5"});
+    bela.Raise(Codes::REQUESTED_CHIPS, RequestedChips{bela.UserId(), asha.UserId(), "49850"});
+    EXPECT_EQ(Await<QString>(asha, Codes::CHIPS_RECIEVER), "bela sent you 49,850 chips");
+
+    // What was given away can no longer be staked.
+    bela.Chaal();
+    Await(asha, Codes::MAX_POT_WINNER_EVENT);
+    EXPECT_EQ(Gain(bela), -kOpening);
+}
+
+TEST_F(Dealer, AHandsHistoryIsServedToThoseWhoPlayedIt) {
+    Sit({&asha, &bela});
+    TurnOf(bela).Pack();
+    Sit({&chand});
+    const auto totals = Await<ActorPlayedHistory>(asha, Codes::ACTOR_PLAYERED_HISTORY);
+    EXPECT_EQ(totals.TotalWin - totals.TotalBet, 100);
+
+    bela.Raise(Codes::PLAYER_GAME_HISTORY, PhotonUserData{.DbUserId = bela.UserId()});
+    EXPECT_EQ(Await<std::vector<ActorGameHistory>>(bela, Codes::PLAYER_GAME_HISTORY_RESPONSE).at(0).Cards,
+              "0_13,1_13,2_2");
+    bela.Raise(Codes::HandHistoryListRequest, JsonValue::Object({{"DbUserId", bela.UserId()}}));
+    const QString id = Await<HandHistoryReponse>(bela, Codes::HandHistoryListResponse).GameIdList.at(0);
+
+    const auto linesFor = [&](TablePlayer& player) {
+        player.Raise(Codes::HandHistoryDetailRequest,
+                     JsonValue::Object({{"GameId", id}, {"DbUserId", player.UserId()}}));
+        return Await<std::vector<HandHistoryDetail>>(player, Codes::HandHistoryDetailResponse);
+    };
+    const auto lines = linesFor(bela);
+    EXPECT_EQ(lines.at(0).Status, "Pack");
+    EXPECT_EQ(lines.at(0).Winning, -100);
+    EXPECT_EQ(lines.at(1).Winning, 100);
+    EXPECT_THAT(linesFor(chand), IsEmpty());
+}
+
+}  // namespace
