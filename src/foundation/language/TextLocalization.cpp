@@ -8,7 +8,7 @@ void TextLocalization::SetKey(const QString& key) {
 }
 
 void TextLocalization::onLanguageChange(const Lang& lang) {
-    if (text) text->SetText(lang.getString(name));
+    if (text && !name.isEmpty()) text->SetText(lang.getString(name));
 }
 
 void TextLocalization::OnCreate() {

@@ -5,7 +5,7 @@
 #include "platform/ui/Label.h"
 
 // Keeps a label in the current language: the object itself, or the first label below it, which is a button's caption,
-// a popup's title or a field's placeholder.
+// a popup's title or a field's placeholder. Without a key it leaves the label alone.
 //
 //   Button { TextLocalization { key: "login_practice" } }
 class TextLocalization : public SceneComponent {

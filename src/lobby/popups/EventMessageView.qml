@@ -1,0 +1,17 @@
+import QtQuick
+import TeenPatti
+
+SceneObject {
+    readonly property alias script: script
+
+    anchors.fill: parent
+    active: false
+
+    Scrim {}
+    NoticeFrame {
+        id: view
+        objectName: "eventMessagePopup"
+        titleKey: "lobby_notice"
+        EventMessagePopup { id: script; _OkButton: view.okButton; _Message: view.message }
+    }
+}
