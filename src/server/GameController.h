@@ -22,8 +22,9 @@ public:
 
     SCENE_VALUE(bool, isLogEnable)
     SCENE_REF_OPTIONAL(QQmlComponent, BuddyInvitePopup)
-    SCENE_REF_OPTIONAL(SceneObject, Message1)
-    SCENE_REF_OPTIONAL(SceneObject, Message2)
+    // The templates of the table's chat history.
+    QString Message1 = "own_chat_line";
+    QString Message2 = "other_chat_line";
 
     QString GameFor;
     GameType TypeOfGame = GameType::NONE;  // of the next join

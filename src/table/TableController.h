@@ -5,6 +5,7 @@
 
 #include "foundation/records/CardWinner.h"
 #include "foundation/records/JsonUtils.h"
+#include "lobby/buddies/FriendRows.h"
 #include "platform/engine/SceneComponent.h"
 #include "platform/engine/Tween.h"
 #include "platform/ui/Button.h"
@@ -257,7 +258,7 @@ public:
     QString ToUserID;
     QString SenderId;
     Ref<PlayerController> playerActiveForAddBuddy;
-    std::vector<Ref<SceneObject>> CloningObjects;
+    FriendRows CloningObjects;
 
     Q_INVOKABLE void OnClickGetPlayerID(SceneObject* seat);
     void SetBuddyProfile(const JsonUtils::OtherPlayerProfile& profile);
@@ -299,7 +300,7 @@ public:
     Q_INVOKABLE void OnButtonRequestChips();
     void WithdrawProcess();
     void CancelWithdrawPopup() { WithdrawPopup->SetActive(false); }
-    void CloseWithdrawPopup();
+    Q_INVOKABLE void CloseWithdrawPopup();
     void OnZeroAmountResponse(const QString& scoreAvailable);
     Q_INVOKABLE void OnAddMoreChipsClick();
     void RestrictPlayerMsg(const QString& msg);
@@ -351,13 +352,14 @@ public:
     void ShowMessage(int localPosition, const QString& message);
     void HideChatViews();
     Q_INVOKABLE void ChatButtonClick(Label* msg);
-    void OnClickSendButton();
+    Q_INVOKABLE void OnClickSendButton();
     void OnChatMessageResponse(const JsonUtils::ChatModel& line);
 
 protected:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    void OnDestroy() override;
 
 private:
     // Null outside a running game.
@@ -381,10 +383,10 @@ private:
 
     Routine Toast(Ref<SceneObject> panel, Ref<Label> label, QString text, double seconds);
     Routine FillSideShowBar(Ref<SceneObject> view, Ref<Sprite> bar);
+    Routine ThrowHammer(Ref<SceneObject> hammer, Ref<SceneObject> target);
 
     void AnswerBuddyRequest(std::uint8_t answer);
     void SlideFriends(bool open);
-    Routine AddFriendRows(std::vector<JsonUtils::PlayerFreinds> friends);
 
     std::optional<Decimal> ReadAmount(const QString& text);
 
@@ -400,6 +402,6 @@ private:
     Tween announcementPop_;
     Tween returnFlight_;
     Tween friendsSlide_;
-    RoutineHandle friendRows_;
+    RoutineHandle chatBubbleShrink_;
     RoutineHandle variationCountdown_;
 };

@@ -1,0 +1,95 @@
+#include "foundation/CommonUtils.h"
+#include "foundation/sound/SoundManager.h"
+#include "game/protocol/TableProperties.h"
+#include "platform/engine/Service.h"
+#include "platform/services/rooms/RoomClient.h"
+#include "table/TableController.h"
+#include "table/seats/PlayerController.h"
+#include "table/widgets/AnimSpeed.h"
+#include "table/widgets/Flight.h"
+#include "table/widgets/PotPanelPlaceholder.h"
+
+namespace {
+
+constexpr int kMainPot = 0;
+constexpr int kNoSeat = -1;
+constexpr int kCountUpSteps = 10;
+constexpr double kSidePotSlideSeconds = 2;
+constexpr double kReturnFlightSeconds = 2;
+constexpr double kReturnShownSeconds = 1.5;
+
+Decimal DealersPot() {
+    const std::optional<QString> pot = Service<RoomClient>().RoomProperty(TableProperties::kPotValue).AsText();
+    return pot ? Decimal::Parse(*pot) : 0;
+}
+
+}  // namespace
+
+void TableController::SetPot(Decimal amount) {
+    TableChipsValue = amount;
+    TableChips->SetText(CommonUtils::getCoinsInWord(amount));
+}
+
+// The main pot flew to the last winner. Side pots are put away too, for a hand that was abandoned half way.
+void TableController::ResetPot() {
+    SetPot(0);
+    for (const Ref<SceneObject>& slot : SideChips) slot->SetActive(slot == SideChips.at(kMainPot));
+    PotValue.at(kMainPot)->SetText({});
+}
+
+void TableController::SetPotChipsValue(const QString& chips) {
+    SetPot(Decimal::Parse(chips));
+}
+
+Routine TableController::AnimateTextSet(Decimal addValue, bool updateFromProperty) {
+    PotPanel->startChipsAnimation();
+    SoundManager::instance->StartAudioTurnCoinSound();
+    const Decimal step = addValue / kCountUpSteps;
+    for (Decimal counter = 1; counter <= addValue; counter += step) co_await NextFrame();
+
+    // The dealer's figure may have arrived meanwhile, and already holds this stake.
+    const Decimal sum = TableChipsValue + addValue;
+    SetPot(updateFromProperty ? std::min(sum, DealersPot()) : sum);
+}
+
+void TableController::SidePotEvent(const std::vector<JsonUtils::SideChips>& pots) {
+    for (const JsonUtils::SideChips& pot : pots) {
+        if (pot.PotNumber < kMainPot || pot.PotNumber >= std::ssize(SideChips)) continue;
+        PotValue.at(pot.PotNumber)->SetText(pot.PotValue.ToString());
+        if (pot.PotNumber == kMainPot) continue;
+
+        SceneObject* slot = SideChips[pot.PotNumber];
+        slot->SetActive(true);
+        const auto get = [slot] { return slot->property("posX"); };
+        const auto set = [slot](const QVariant& x) { slot->setProperty("posX", std::round(x.toDouble())); };
+        Tween::Value(slot, get, set, EndValue.value(pot.PotNumber), kSidePotSlideSeconds);
+    }
+}
+
+Routine TableController::AnimatePot(Vec2 dest, int potNumber, Decimal winningAmount) {
+    const Ref<SceneObject> slot = SideChips.at(potNumber);
+    ShowAnimPot();
+    slot->SetActive(false);
+    AnimPotPanel->SetPosition(slot->Position());
+    AnimPotPanel->GetComponent<PotPanelPlaceholder>()->setPotValue(CommonUtils::getCoinsInWord(winningAmount));
+    co_await Flight::FlyTo(AnimPotPanel, dest, AnimSpeed::POT_SPEED);
+    HideAnimPot();
+}
+
+void TableController::ReturnedChips(const JsonUtils::ReturnChips& returned) {
+    returnFlight_.Kill();
+    ReturnChips->SetPosition(InitPosition);
+    ReturnChips->SetActive(true);
+    RetrunChipsScore->SetText(returned.ReturnedChips.ToString());
+    if (returned.Position == kNoSeat) return;
+
+    const Ref<PlayerController> seat = Game()->SeatAt(returned.Position);
+    seat->SetScore(returned.Score);
+    returnFlight_ = Tween::Move(ReturnChips, seat->AnimPotDest->Position(), kReturnFlightSeconds, true);
+    StartRoutine(HideReturnedChipsLater());
+}
+
+Routine TableController::HideReturnedChipsLater() {
+    co_await Seconds(kReturnShownSeconds);
+    ReturnChips->SetActive(false);
+}

@@ -1,0 +1,69 @@
+#include "foundation/CommonUtils.h"
+#include "foundation/saved/PlayerConfig.h"
+#include "foundation/sound/SoundManager.h"
+#include "table/TableController.h"
+
+namespace {
+
+const QString kBlindCaption = "Blind";
+
+std::optional<Decimal> SavedChaalLimit() {
+    const std::optional<TableRules> rules = PlayerConfig::getTableRules();
+    const std::optional<Decimal> limit = rules ? Decimal::TryParse(rules->MaxChaal) : std::nullopt;
+    return limit == Decimal(-1) ? std::nullopt : limit;
+}
+
+}  // namespace
+
+void TableController::ShowChaalAmountView(Decimal maxChal, Decimal minChaal, Decimal currentChaal) {
+    MaxChaalAmount = maxChal;
+    MinChaalAmount = minChaal;
+    SetStake(currentChaal);
+    SetStepsDisabled(currentChaal == minChaal, currentChaal == maxChal);
+
+    // A player who is short of the stake can only put in what is left.
+    const QString score = PlayerConfig::Player().Score;
+    if (Decimal::Parse(score) < currentChaal) ChaalAmountText->SetText(score);
+    ChaalAmountView->SetActive(true);
+}
+
+void TableController::ShowChaalAmountView() {
+    SetStepsDisabled(true, true);
+    ChaalAmountView->SetActive(true);
+}
+
+void TableController::RaiseStake() {
+    if (MaxClickDisable) return;
+    SoundManager::instance->StartAudioClickSound();
+    SetStake(std::max(RaiseBound(), MinChaalAmount));
+    SetStepsDisabled(CurrentChaalAmount <= MinChaalAmount, true);
+}
+
+void TableController::HalveStake() {
+    if (MinClickDisable) return;
+    SoundManager::instance->StartAudioClickSound();
+    SetStake(std::max(CurrentChaalAmount / 2, MinChaalAmount));
+    SetStepsDisabled(CurrentChaalAmount <= MinChaalAmount, CurrentChaalAmount >= MaxChaalAmount);
+}
+
+// A blind stake counts double, so it may only reach half of the table's limit.
+Decimal TableController::RaiseBound() const {
+    const std::optional<Decimal> limit = SavedChaalLimit();
+    if (ChaalButtonText->Text() != kBlindCaption || !limit) return MaxChaalAmount;
+    return std::min(MaxChaalAmount, *limit / 2);
+}
+
+void TableController::SetStake(Decimal stake) {
+    CurrentChaalAmount = stake;
+    ChaalAmountText->SetText(CommonUtils::getCoinsInWord(stake));
+}
+
+void TableController::SetStepsDisabled(bool minus, bool plus) {
+    MinClickDisable = minus;
+    MinusAmountButton->SetInteractable(!minus);
+    MinusAmountButton->setProperty("face", minus ? MinusSpriteGrey : MinusSprite);
+
+    MaxClickDisable = plus;
+    PlusAmountButton->SetInteractable(!plus);
+    PlusAmountButton->setProperty("face", plus ? PlusSpriteGrey : PlusSprite);
+}

@@ -1,0 +1,3 @@
+#include "table/chat/ChatMessage.h"
+
+REGISTER_COMPONENT(ChatMessage)

@@ -1,0 +1,3 @@
+#include "table/chat/DefaultMessageText.h"
+
+REGISTER_COMPONENT(DefaultMessageText)

@@ -1,0 +1,16 @@
+import QtQuick
+import TeenPatti
+import "../../lobby/popups"
+
+SceneObject {
+    property alias okKey: frame.okKey
+    property alias picture: frame.picture
+    readonly property alias message: frame.message
+    readonly property alias ok: frame.okButton
+
+    anchors.fill: parent
+    active: false
+
+    Scrim {}
+    NoticeFrame { id: frame; active: true; titleKey: "lobby_notice" }
+}

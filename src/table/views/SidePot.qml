@@ -1,0 +1,14 @@
+import QtQuick
+import TeenPatti
+
+Pill {
+    active: false
+    posX: 0
+    posY: 16
+    height: 52
+    maxWidth: 210
+    face: "well"
+    edge: Theme.goldFaint
+    icon: "chips/gold"
+    label { size: Theme.textSmall; color: Theme.goldLight; wrap: false }
+}
