@@ -33,7 +33,7 @@ inline constexpr Millis kHammerReport{4000};
 
 inline constexpr Millis kReturnedChips{1500};
 inline constexpr Millis kCardsCompared{2000};
-inline constexpr Millis kPerWinner{6800};
+inline constexpr Millis kPerWinner{7100};
 // The last of the winner display, and the countdown.
 inline constexpr Millis kAfterWinners{7200};
 

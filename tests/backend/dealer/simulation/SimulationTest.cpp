@@ -4,6 +4,12 @@
 #include "Punter.h"
 #include "backend/dealer/Pacing.h"
 
+// Most of a run would go into the sanitizer's notes on each allocation. To trace a report, override this in
+// ASAN_OPTIONS.
+extern "C" const char* __asan_default_options() {
+    return "malloc_context_size=2:quarantine_size_mb=16";
+}
+
 namespace {
 
 using namespace std::chrono_literals;
