@@ -13,12 +13,12 @@ PopupFrame {
 
     TextLocalization { key: "lobby_range_title" }
     RangePopupScript { id: script; _btnClose: view.closeButton }
-    Stack {
+    SceneObject {
         id: grid
         anchors { top: view.body.top; left: view.body.left }
-        columns: 3
-        spacing: Theme.gap
+        container: cells
 
+        Grid { id: cells; columns: 3; spacing: Theme.gap }
         RangeScript {
             _Content: grid
             _CellTemplate: Component {

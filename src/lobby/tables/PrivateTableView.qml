@@ -31,7 +31,7 @@ PopupFrame {
         _MessageText: message
         _Text_BootAmount: boot
         _SelectionSlider: slider
-        _SliderHandle: slider._Handle
+        _SliderHandle: slider.handle
         _ScalBarParent: scale
         _MeasurementTape: Component {
             SceneObject {

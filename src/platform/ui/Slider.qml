@@ -4,6 +4,8 @@ import TeenPatti
 SliderBase {
     id: slider
 
+    readonly property alias handle: handle
+
     implicitWidth: 720
     implicitHeight: Theme.touch
     _Handle: handle
