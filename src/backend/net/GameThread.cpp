@@ -3,6 +3,7 @@
 #include <boost/asio/post.hpp>
 
 #include "backend/runtime/Guarded.h"
+#include "backend/store/Store.h"
 
 namespace backend {
 namespace {
@@ -24,7 +25,8 @@ void GameThread::Open(const HostOptions& options) {
     speed_ = options.clockSpeed;
     ServerOptions server = options.server;
     server.limits = limits_ = InGameTime(server.limits, speed_);
-    core_ = std::make_unique<ServerCore>(Runtime{scheduler_, random_, workers_, disk_}, server);
+    core_ = std::make_unique<ServerCore>(Runtime{scheduler_, random_, workers_}, server);
+    commits_.emplace(core_->Books().database, disk_, options.beforeSync);
     Settle();
 }
 
@@ -35,10 +37,12 @@ void GameThread::Run() {
 
 void GameThread::CatchUp() {
     scheduler_.AdvanceTo(std::chrono::floor<Millis>((std::chrono::steady_clock::now() - start_) * speed_));
+    commits_->EndStep();
 }
 
 void GameThread::Settle() {
     scheduler_.AdvanceTo(scheduler_.Now());
+    commits_->EndStep();
     const std::optional<Millis> due = scheduler_.NextDue();
     if (!due || (armedFor_ && *armedFor_ <= *due)) return;
 

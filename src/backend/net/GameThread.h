@@ -7,6 +7,7 @@
 #include "backend/core/ServerCore.h"
 #include "backend/net/HostedServer.h"
 #include "backend/net/Sockets.h"
+#include "backend/store/GroupCommit.h"
 
 namespace backend {
 
@@ -20,6 +21,7 @@ public:
     asio::io_context& Io() { return io_; }
     Millis Now() const { return scheduler_.Now(); }
     const Limits& ClientLimits() const { return limits_; }
+    GroupCommit& Commits() { return *commits_; }
 
     void Open(const HostOptions& options);
     // Until Io() is stopped.
@@ -69,6 +71,7 @@ private:
     Pool workers_{*this, kWorkerThreads};
     Pool disk_{*this, 1};
     std::unique_ptr<ServerCore> core_;
+    std::optional<GroupCommit> commits_;
 };
 
 }  // namespace backend

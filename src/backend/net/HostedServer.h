@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -16,6 +17,8 @@ struct HostOptions {
     // Above 1 the game runs faster than real time. How long a client may stay silent does not change.
     double clockSpeed = 1;
     ServerOptions server;
+    // Runs on the disk's thread before each sync. By blocking or throwing, a test makes the disk slow or broken.
+    std::function<void()> beforeSync;
 };
 
 // Its text is one line, fit to show.

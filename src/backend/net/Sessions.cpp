@@ -103,7 +103,7 @@ public:
         // One answer may be larger than the bound; a backlog may not.
         if (queuedBytes_ > game_.ClientLimits().sendQueueBytes) return Abort(stream_.next_layer());
         queuedBytes_ += frame.size();
-        queue_.push_back(frame);
+        queue_.push_back({frame, game_.Commits().Current()});
         if (queue_.size() == 1) Write();
     }
 
@@ -114,6 +114,11 @@ public:
     }
 
 private:
+    struct Outgoing {
+        QByteArray frame;  // a broadcast's bytes are shared by all its receivers
+        GroupCommit::Ticket ticket;
+    };
+
     void Read() {
         stream_.async_read(buffer_, [this, self = shared_from_this()](ErrorCode error, std::size_t size) {
             if (error) {
@@ -133,11 +138,16 @@ private:
             if (closing_) stream_.async_close(websocket::close_code::normal, [self = shared_from_this()](ErrorCode) {});
             return;
         }
-        const QByteArray& frame = queue_.front();
+        const auto& [frame, ticket] = queue_.front();
+        if (!game_.Commits().IsDurable(ticket)) {
+            return game_.Commits().Await(ticket, [this, self = shared_from_this()](bool durable) {
+                durable ? Write() : Abort(stream_.next_layer());
+            });
+        }
         stream_.async_write(asio::buffer(frame.constData(), frame.size()),
                             [this, self = shared_from_this()](ErrorCode error, std::size_t) {
                                 if (error) return Abort(stream_.next_layer());
-                                queuedBytes_ -= queue_.front().size();
+                                queuedBytes_ -= queue_.front().frame.size();
                                 queue_.pop_front();
                                 Write();
                             });
@@ -148,8 +158,7 @@ private:
     GameThread& game_;
     ConnectionId id_ = 0;
     beast::flat_buffer buffer_;
-    // A broadcast's bytes are shared by all its receivers.
-    std::list<QByteArray> queue_;
+    std::list<Outgoing> queue_;
     std::size_t queuedBytes_ = 0;
     RateLimiter controlRate_;
     bool closing_ = false;
@@ -235,7 +244,9 @@ private:
         response_.content_length(response.body.size());
         response_.keep_alive(keepAlive);
         if (!headOnly) response_.body() = response.body.toStdString();
-        http::async_write(socket_, response_, Then(&HttpSession::OnResponded));
+        game_.Commits().Await(game_.Commits().Current(), [this, self = shared_from_this()](bool durable) {
+            if (durable) http::async_write(socket_, response_, Then(&HttpSession::OnResponded));
+        });
     }
 
     void OnResponded(ErrorCode error) {

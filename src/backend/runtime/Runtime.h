@@ -22,7 +22,6 @@ struct Runtime {
     Scheduler& scheduler;
     Random& random;
     Executor& workers;  // several threads, for hashing
-    Executor& disk;     // one thread, in the order of asking; what was asked for is finished at a clean stop
 };
 
 }  // namespace backend

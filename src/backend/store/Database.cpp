@@ -61,6 +61,31 @@ Database::Database(const QString& path) {
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
 }
 
+QString Database::Path() const {
+    return QString::fromUtf8(sqlite3_db_filename(connection_.get(), "main"));
+}
+
+QString Database::LogPath() const {
+    return Path() + "-wal";
+}
+
+void Database::DeferSyncs(std::function<void(int logPages)> onCommit) {
+    RunScript("PRAGMA synchronous = NORMAL");
+    onCommit_ = std::move(onCommit);
+    // This takes the place of the automatic checkpoint.
+    const auto hook = [](void* self, sqlite3*, const char*, int logPages) {
+        static_cast<Database*>(self)->onCommit_(logPages);
+        return SQLITE_OK;
+    };
+    sqlite3_wal_hook(connection_.get(), hook, this);
+}
+
+int Database::Checkpoint() {
+    int copied = 0;
+    Check(sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, &copied));
+    return copied;
+}
+
 void Database::RunScript(Sql script) {
     Check(sqlite3_exec(connection_.get(), script.text, nullptr, nullptr, nullptr));
 }
@@ -81,7 +106,7 @@ bool Database::Exists(Sql sql, Values values) {
     return found;
 }
 
-void Database::ForEach(Sql sql, Values values, const std::function<void(Row)>& visit) {
+void Database::ForEach(Sql sql, Values values, const std::function<void(Row&)>& visit) {
     sqlite3_stmt* statement = Prepared(sql);
     const auto reset = qScopeGuard([statement] {
         sqlite3_reset(statement);
@@ -91,7 +116,10 @@ void Database::ForEach(Sql sql, Values values, const std::function<void(Row)>& v
     for (const Value& value : values) Check(std::visit(Binder{statement, ++index}, value));
 
     int status = SQLITE_OK;
-    while ((status = sqlite3_step(statement)) == SQLITE_ROW) visit(Row(statement));
+    while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
+        Row row(statement);
+        visit(row);
+    }
     Check(status);
 }
 

@@ -54,6 +54,15 @@ public:
 
     explicit Database(const QString& path);
 
+    QString Path() const;
+    QString LogPath() const;
+
+    // From now on a commit only writes to the log, whose length in pages goes to `onCommit`. Syncing the log and
+    // copying it into the database are then the caller's duties; see GroupCommit.
+    void DeferSyncs(std::function<void(int logPages)> onCommit);
+    // Copies the log into the database, and returns how many of its pages are there now. Writers need not wait.
+    int Checkpoint();
+
     // Runs several statements that take no values, such as a schema.
     void RunScript(Sql script);
 
@@ -62,19 +71,19 @@ public:
     // Returns the new row's id.
     std::int64_t Insert(Sql sql, Values values);
     bool Exists(Sql sql, Values values);
-    void ForEach(Sql sql, Values values, const std::function<void(Row)>& visit);
+    void ForEach(Sql sql, Values values, const std::function<void(Row&)>& visit);
 
     template <class Read>
     auto Select(Sql sql, Values values, Read read) {
-        std::vector<std::invoke_result_t<Read, Row>> rows;
-        ForEach(sql, values, [&](Row row) { rows.push_back(std::invoke(read, std::move(row))); });
+        std::vector<std::invoke_result_t<Read, Row&>> rows;
+        ForEach(sql, values, [&](Row& row) { rows.push_back(std::invoke(read, row)); });
         return rows;
     }
 
     template <class Read>
     auto SelectOne(Sql sql, Values values, Read read) {
-        std::optional<std::invoke_result_t<Read, Row>> found;
-        ForEach(sql, values, [&](Row row) { found = std::invoke(read, std::move(row)); });
+        std::optional<std::invoke_result_t<Read, Row&>> found;
+        ForEach(sql, values, [&](Row& row) { found = std::invoke(read, row); });
         return found;
     }
 
@@ -100,6 +109,7 @@ private:
     void RunTransaction(const std::function<void()>& work);
     void Check(int status) const;
 
+    std::function<void(int)> onCommit_;
     std::unique_ptr<sqlite3, Closer> connection_;
     std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Closer>> statements_;
 };

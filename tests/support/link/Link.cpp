@@ -81,8 +81,7 @@ void Link::Stop() {
 
 void Link::Start() {
     if (core_) return;
-    core_ =
-        std::make_unique<backend::ServerCore>(backend::Runtime{scheduler_, random_, executor_, executor_}, options_);
+    core_ = std::make_unique<backend::ServerCore>(backend::Runtime{scheduler_, random_, executor_}, options_);
 }
 
 void Link::Restart() {

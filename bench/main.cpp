@@ -1,0 +1,12 @@
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "server/ServerBench.h"
+
+int main(int argc, char** argv) {
+    const std::string_view benchmark = argc > 1 ? argv[1] : "";
+    if (benchmark == "server") return RunServerBench(argc, argv);
+    std::fputs("Usage: teenpatti-bench client|server [--help]\n", stderr);
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,76 @@
+#include "backend/store/GroupCommit.h"
+
+#include <unistd.h>
+
+#include <system_error>
+
+#include "backend/runtime/Guarded.h"
+
+namespace backend {
+namespace {
+
+// In pages of 4 KiB. Starting the log over costs the game thread one sync, so it is left to grow for a while.
+constexpr int kLongLog = 8192;
+constexpr int kLongestLog = 4 * kLongLog;
+
+}  // namespace
+
+GroupCommit::GroupCommit(Database& database, Executor& disk, std::function<void()> beforeSync)
+    : database_(database),
+      disk_(disk),
+      beforeSync_(std::move(beforeSync)),
+      checkpointer_(database.Path()),
+      log_(database.LogPath()) {
+    if (!log_.open(QIODevice::ReadOnly)) throw StoreError("database: cannot open its log");
+    database_.DeferSyncs([this](int logPages) {
+        if (logPages <= logPages_) copiedPages_ = 0;
+        logPages_ = logPages;
+        current_ = ++written_;
+    });
+}
+
+void GroupCommit::EndStep() {
+    current_ = 0;
+    if (!working_ && !failed_ && written_ > synced_) StartJob();
+}
+
+void GroupCommit::Await(Ticket ticket, Waiter waiter) {
+    if (IsDurable(ticket) || failed_) return waiter(IsDurable(ticket));
+    waiters_.emplace(ticket, std::move(waiter));
+}
+
+void GroupCommit::StartJob() {
+    working_ = true;
+    // Never for a log that is all copied: the next commit starts that one over, which must not race with a checkpoint.
+    job_ = {.upTo = written_, .checkpoint = logPages_ >= kLongLog && logPages_ > copiedPages_};
+    disk_.Run([this] { Work(); }, [this] { FinishJob(); });
+}
+
+void GroupCommit::Work() {
+    if (beforeSync_) beforeSync_();
+    if (fdatasync(log_.handle()) != 0) throw std::system_error(errno, std::generic_category(), "syncing the books");
+    job_.synced = true;
+    if (job_.checkpoint) job_.copiedPages = checkpointer_.Checkpoint();
+}
+
+void GroupCommit::FinishJob() {
+    working_ = false;
+    if (job_.synced) {
+        synced_ = job_.upTo;
+    } else {
+        failed_ = true;
+        qCritical("The books could not be synced, and take no more changes until the server is started again");
+        database_.RunScript("PRAGMA query_only = ON");
+    }
+    while (!waiters_.empty() && (failed_ || IsDurable(waiters_.begin()->first))) {
+        waiters_.extract(waiters_.begin()).mapped()(!failed_);
+    }
+    if (failed_) return;
+
+    if (job_.checkpoint && logPages_ >= kLongLog) copiedPages_ = job_.copiedPages;
+    // Commits that never pause keep the disk's thread from catching up, and the log from starting over.
+    if (logPages_ >= kLongestLog) Guarded("a checkpoint", [this] { copiedPages_ = database_.Checkpoint(); });
+    EndStep();
+}
+
+}  // namespace backend

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QFile>
+#include <map>
+
+#include "backend/runtime/Runtime.h"
+#include "backend/store/Database.h"
+
+namespace backend {
+
+// Takes the wait for the disk off the game thread. A commit returns once it is written; one sync on the disk's thread
+// then makes all commits so far durable. What the server says after a commit, in the same step of its thread, carries
+// that commit's ticket and is held back until then. So nobody hears of a change that a power cut could undo, and the
+// other tables play on meanwhile.
+class GroupCommit {
+public:
+    using Ticket = std::uint64_t;
+    using Waiter = std::function<void(bool durable)>;
+
+    // The work that it gives to `disk` must be over, and the database no longer written, when this is destroyed.
+    GroupCommit(Database& database, Executor& disk, std::function<void()> beforeSync = {});
+    GroupCommit(const GroupCommit&) = delete;
+    GroupCommit& operator=(const GroupCommit&) = delete;
+
+    // For whatever is sent now.
+    Ticket Current() const { return current_; }
+    void EndStep();
+
+    bool IsDurable(Ticket ticket) const { return ticket <= synced_; }
+    // May call back at once. After a failed sync nobody knows what the disk holds: every waiter gets false, and the
+    // database refuses all further writes.
+    void Await(Ticket ticket, Waiter waiter);
+
+private:
+    struct Job {
+        Ticket upTo = 0;
+        bool checkpoint = false;
+        bool synced = false;
+        int copiedPages = 0;
+    };
+
+    void StartJob();
+    void Work();
+    void FinishJob();
+
+    Database& database_;
+    Executor& disk_;
+
+    Ticket current_ = 0;
+    Ticket written_ = 0;
+    Ticket synced_ = 0;
+    int logPages_ = 0;
+    int copiedPages_ = 0;
+    bool failed_ = false;
+    std::multimap<Ticket, Waiter> waiters_;
+
+    // While there is a job, these belong to the disk's thread.
+    bool working_ = false;
+    Job job_;
+    std::function<void()> beforeSync_;
+    Database checkpointer_;
+    QFile log_;
+};
+
+}  // namespace backend
