@@ -95,6 +95,19 @@ TEST_F(Journey, SilentLogin) {
     EXPECT_THAT(FilesHolding(DataFolder(), kPassword), IsEmpty());
 }
 
+TEST_F(Journey, TheLoginOutlivesAServerCrashButNotANewerLogin) {
+    LogInToLobby();
+    const QString userId = PlayerConfig::Player().UserID;
+    link.Restart();
+    Step(1);
+    WaitFor([&] { return PhotonManager::IsConnected() && Service<RoomClient>().UserId() == userId; });
+    EXPECT_EQ(Scene(), Scenes::GAME_MENU);
+
+    ASSERT_TRUE(ScriptedClient(link).LogIn(kUserName));
+    ClearLog();
+    WaitFor([&] { return Logged(R"("IsSessionKey":"0")"); });
+}
+
 TEST_F(Journey, PracticeLogin) {
     PracticeToLobby();
     EXPECT_EQ(GameController::Instance->GameFor, "Practice");

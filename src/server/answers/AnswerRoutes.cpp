@@ -167,7 +167,9 @@ void OnRoomName(const Answer& answer) {
 }
 
 void OnGameHistory(const Answer& answer) {
-    const auto history = answer.Whole<std::vector<ActorGameHistory>>();
+    auto history = answer.Whole<std::vector<ActorGameHistory>>();
+    // An empty history comes as one row that only names the method.
+    std::erase_if(history, [](const ActorGameHistory& game) { return game.GameId.isEmpty(); });
     Log::Debug("GET_PLAYER_GAME_HISTORY=" + answer.Loggable());
     PhotonManager::PlayerGameHistoryEventer(history);
 }

@@ -160,8 +160,9 @@ void LoginSceneScript::GetSignupBenefit() {
 void LoginSceneScript::SetDefaultData() {
     const auto common = PlayerConfig::GetCommonData();
     if (!common || common->signupbenefit.empty()) return;
-    BenefitText->SetText("Get " + CommonUtils::FormatScore(common->signupbenefit.front().FacebookPoint) +
-                         " Chips reward");
+    if (const auto chips = Decimal::TryParse(common->signupbenefit.front().FacebookPoint)) {
+        BenefitText->SetText("Get " + CommonUtils::FormatScore(*chips) + " Chips reward");
+    }
 }
 
 void LoginSceneScript::CheckForConnection() {

@@ -25,15 +25,17 @@ SceneObject {
         _FbBlockMesgText: socialBlocked.message
     }
 
-    Scenery {}
+    Backdrop {}
 
-    AppLogoView { id: logo; posX: -430; posY: 50 }
+    TableEdge {}
+
+    AppLogoView { id: logo; posX: -430; posY: 100 }
 
     SceneObject {
         id: buttons
         objectName: "choices"
         posX: 470
-        posY: 30
+        posY: 60
         width: 700
         height: 780
 

@@ -10,7 +10,7 @@ SceneObject {
         _versionText: version
     }
 
-    Scenery {}
+    Backdrop {}
 
     AppLogoView { posX: 0; posY: 100 }
 

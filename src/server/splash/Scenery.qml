@@ -1,5 +1,0 @@
-import QtQuick
-import TeenPatti
-
-// What lies behind the start screens.
-Backdrop {}
