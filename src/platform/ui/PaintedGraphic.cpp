@@ -31,7 +31,7 @@ void PaintedGraphic::geometryChange(const QRectF& now, const QRectF& before) {
 }
 
 QSGNode* PaintedGraphic::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
-    const QRectF rect = isVisible() ? PaintedRect() : QRectF();
+    QRectF rect = isVisible() ? PaintedRect() : QRectF();
     const QSize pixels = (rect.size() * Engine::Get().Window().PixelsPerUnit() * detail_).toSize();
     if (pixels.isEmpty()) {
         delete node;
@@ -40,6 +40,12 @@ QSGNode* PaintedGraphic::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
 
     QImage image = Paint(pixels);
     if (Color() != Qt::white) Tint(image, Color());
+    // For a graphic that is shown at an angle: a clear pixel all round it smooths its outline.
+    if (antialiasing()) {
+        const double pixel = rect.width() / pixels.width();
+        image = image.copy(image.rect().adjusted(-1, -1, 1, 1));
+        rect.adjust(-pixel, -pixel, pixel, pixel);
+    }
 
     auto* imageNode = node ? static_cast<QSGImageNode*>(node) : window()->createImageNode();
     imageNode->setOwnsTexture(true);

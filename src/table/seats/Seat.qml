@@ -9,7 +9,7 @@ SceneObject {
     required property SceneObject deck
     required property point at
     required property point handAt
-    property point stakeAt: Qt.point(handAt.x, handAt.y - 96)
+    property point stakeAt: Qt.point(handAt.x, handAt.y - 100)
     // Where its stakes come to rest in the pot, and their colour.
     required property point chipAt
     required property string chip
@@ -65,7 +65,7 @@ SceneObject {
         chip: "chips/" + seat.chip
     }
     SceneObject { id: chipSpot; posX: seat.chipAt.x - seat.at.x; posY: seat.chipAt.y - seat.at.y }
-    SeatCheer { id: cheer; posX: 0; posY: 0 }
+    SeatCheer { id: cheer; anchors.fill: face }
 
     Panel {
         id: showMarker

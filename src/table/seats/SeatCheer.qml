@@ -24,10 +24,11 @@ SceneObject {
 
         Label {
             id: glyph
-            anchors.centerIn: parent
+            // Not anchored, because anchors round to whole units, and the error would grow too.
+            x: -width / 2; y: -height / 2
             scale: 1 / 110
             family: Theme.displayFont
-            size: Theme.textTitle
+            size: 40
             bold: true
             color: Theme.goldLight
         }
@@ -35,27 +36,27 @@ SceneObject {
 
     Sprite {
         active: w.active
-        posX: 0; posY: 66
-        width: 76; height: 76
+        posX: 0; posY: cheer.height / 2 + 4
+        width: 68; height: 68
         source: "crown"
     }
     Panel {
         id: ribbon
         objectName: "winner"
-        readonly property real middle: -34
+        readonly property real middle: -cheer.height / 2 + 26
         active: w.active
         posX: 0; posY: middle
-        width: 254; height: 56
+        width: 230; height: 48
         radius: 14
         face: "red"
         edge: Theme.gold
     }
-    Letter { id: w; text: "W"; posX: -86 }
-    Letter { id: i; text: "I"; posX: -50 }
-    Letter { id: n1; text: "N"; posX: -20 }
-    Letter { id: n2; text: "N"; posX: 19 }
-    Letter { id: e; text: "E"; posX: 56 }
-    Letter { id: r; text: "R"; posX: 91 }
+    Letter { id: w; text: "W"; posX: -75 }
+    Letter { id: i; text: "I"; posX: -44 }
+    Letter { id: n1; text: "N"; posX: -18 }
+    Letter { id: n2; text: "N"; posX: 16 }
+    Letter { id: e; text: "E"; posX: 48 }
+    Letter { id: r; text: "R"; posX: 78 }
 
     Sprite {
         id: sparkle

@@ -22,11 +22,11 @@ SceneObject {
         anchors { fill: parent; margins: -90 }
         source: "effects/glow"
     }
-    Rectangle {
-        visible: timer.active
+    Panel {
+        active: timer.active
         anchors { fill: timer; margins: -3 }
         radius: width / 2
-        color: Theme.night
+        edgeWidth: 0
     }
     Sprite {
         id: timer
@@ -72,12 +72,16 @@ SceneObject {
             id: lettering
             anchors { fill: parent; leftMargin: 12; rightMargin: 12 }
 
+            function tinted(ink) {
+                return Qt.rgba(ink.r * color.r, ink.g * color.g, ink.b * color.b, color.a)
+            }
+
             Label {
                 id: nameLabel
                 objectName: "name"
                 y: 4; width: parent.width; height: 34
                 size: 26
-                color: Theme.multiply(Theme.ivory, lettering.color)
+                color: lettering.tinted(Theme.ivory)
             }
             Label {
                 id: scoreLabel
@@ -85,7 +89,7 @@ SceneObject {
                 y: 36; width: parent.width; height: 34
                 size: 28
                 bold: true
-                color: Theme.multiply(Theme.gold, lettering.color)
+                color: lettering.tinted(Theme.gold)
             }
         }
     }

@@ -25,7 +25,7 @@ SceneObject {
 
     readonly property real cardHeight: own ? 252 : 119
     // Small cards grow when they are shown, to be read from across the table.
-    readonly property real shownZoom: own ? 1 : 1.28
+    readonly property real shownZoom: own ? 1 : 1.2
 
     // A card at the end of an arm that swings from below the hand.
     component Arm: SceneObject {
@@ -46,6 +46,7 @@ SceneObject {
                 posX: 0; posY: reach
                 width: height * 5 / 7; height: hand.cardHeight
                 detail: hand.shownZoom
+                antialiasing: true
                 source: "playcard"
             }
         }

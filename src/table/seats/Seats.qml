@@ -26,15 +26,16 @@ SceneObject {
 
     anchors.fill: parent
 
-    SceneObject { objectName: "CoinPanel"; anchors.fill: parent }
+    // Over the seats, so that a stake does not fly under the cards.
+    SceneObject { objectName: "CoinPanel"; anchors.fill: parent; z: 1 }
     SceneObject { id: dealPoint; posX: 0; posY: 230 }
 
-    Rival { id: seat1; number: 1; at: Qt.point(-720, -160); handAt: Qt.point(-490, -115); chipAt: Qt.point(-84, -12); chip: "blue" }
-    Rival { id: seat2; number: 2; at: Qt.point(-810, 200); handAt: Qt.point(-570, 185); chipAt: Qt.point(-112, -26); chip: "green" }
+    Rival { id: seat1; number: 1; at: Qt.point(-740, -160); handAt: Qt.point(-490, -112); chipAt: Qt.point(-84, -12); chip: "blue" }
+    Rival { id: seat2; number: 2; at: Qt.point(-820, 200); handAt: Qt.point(-570, 185); chipAt: Qt.point(-112, -26); chip: "green" }
     Rival { id: seat3; number: 3; at: Qt.point(-315, 435); handAt: Qt.point(-315, 222); chipAt: Qt.point(-30, -10); chip: "black" }
     Rival { id: seat4; number: 4; at: Qt.point(315, 435); handAt: Qt.point(315, 222); chipAt: Qt.point(30, -10); chip: "blue" }
-    Rival { id: seat5; number: 5; at: Qt.point(810, 200); handAt: Qt.point(570, 185); chipAt: Qt.point(112, -26); chip: "black" }
-    Rival { id: seat6; number: 6; at: Qt.point(720, -160); handAt: Qt.point(490, -115); chipAt: Qt.point(84, -12); chip: "green" }
+    Rival { id: seat5; number: 5; at: Qt.point(820, 200); handAt: Qt.point(570, 185); chipAt: Qt.point(112, -26); chip: "black" }
+    Rival { id: seat6; number: 6; at: Qt.point(740, -160); handAt: Qt.point(490, -112); chipAt: Qt.point(84, -12); chip: "green" }
     OwnSeat {
         id: seat0
         number: 0

@@ -7,6 +7,7 @@ Sprite {
     posY: 0
     width: 75
     height: 105
+    antialiasing: true
 
-    Rectangle { z: -1; anchors { fill: parent; margins: -4 } radius: 10; color: Theme.goldDark }
+    Panel { z: -1; anchors { fill: parent; margins: -4 } radius: 10; face: "gold"; edge: Theme.goldDark; antialiasing: true }
 }
