@@ -7,7 +7,7 @@ PopupFrame {
     readonly property alias script: script
 
     component Line: Button {
-        width: 428
+        width: 652
         height: 88
         textSize: Theme.textBody
     }
@@ -15,7 +15,7 @@ PopupFrame {
     objectName: "chatPopup"
     active: false
     width: 1400
-    height: 900
+    height: 920
 
     TextLocalization { key: "table_say" }
     ChatPopup {
@@ -27,6 +27,8 @@ PopupFrame {
         id: row
         Line {
             id: button
+            width: 316
+            height: 112
             face: "dark"
             plate.edge: hovered ? Theme.ivory : Theme.goldFaint
             DefaultMessageText { _MessageText: button.label }
@@ -38,19 +40,19 @@ PopupFrame {
         anchors { top: frame.body.top; left: frame.body.left }
         columns: 2
         spacing: 16
-        Line { id: line1; width: 652; text: script.fixedLines[0] }
-        Line { id: line2; width: 652; text: script.fixedLines[1] }
-        Line { id: line3; width: 652; text: script.fixedLines[2] }
-        Line { id: line4; width: 652; text: script.fixedLines[3] }
+        Line { id: line1; text: script.fixedLines[0] }
+        Line { id: line2; text: script.fixedLines[1] }
+        Line { id: line3; text: script.fixedLines[2] }
+        Line { id: line4; text: script.fixedLines[3] }
     }
     ScrollView {
         anchors { top: fixed.bottom; bottom: field.top; left: frame.body.left; right: frame.body.right; topMargin: 16; bottomMargin: Theme.gap }
 
         Stack {
             id: lines
-            columns: 3
+            columns: 4
             spacing: 18
-            DefaultMessage { columCount: lines.columns; _RowTemplate: row; _Content: lines }
+            data: DefaultMessage { columCount: lines.columns; _RowTemplate: row; _Content: lines }
         }
     }
     InputField {

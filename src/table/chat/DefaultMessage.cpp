@@ -21,7 +21,7 @@ void DefaultMessage::Generatelist() {
     if (itemCount < kLongListLines) {
         ContentHeight = kShortListHeight;
     } else {
-        rowCount = itemCount / columCount;
+        rowCount = (itemCount + columCount - 1) / columCount;
         ContentHeight = rowCount * kRowHeight;
     }
     Content->setHeight(ContentHeight);
