@@ -1,5 +1,8 @@
 #include "game/TableRequest.h"
 
+#include <algorithm>
+#include <map>
+
 #include "foundation/records/TableName.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "game/TeenPattiController.h"
 
+#include <ranges>
+
 #include "foundation/records/WebRpcConstants.h"
 #include "foundation/saved/PlayerConfig.h"
 #include "game/states/CardCompareState.h"

@@ -6,7 +6,8 @@
 #include "platform/services/rooms/RoomClient.h"
 
 void GuestPlayerJoinState::SyncGame(const GuestGameRecord& record) {
-    const UserData& own = TakeOwnPlace(record);
+    const UserData* own = TakeOwnPlace(record);
+    if (!own) return;
     for (const UserData& entry : record.UserData) {
         PlayerController& seat = Seat(entry);
         SetUserData(entry.ActorDetail.ActorNr, seat, &entry);
@@ -17,8 +18,8 @@ void GuestPlayerJoinState::SyncGame(const GuestGameRecord& record) {
     ShowHand(record);
 
     // A player who lost the connection comes back this way too, and may still be in the hand.
-    if (own.ActorDetail.PlayerState == PhotonUserData::kActive) {
-        OpenActionBar(own.ActorDetail.IsCardSeen);
+    if (own->ActorDetail.PlayerState == PhotonUserData::kActive) {
+        OpenActionBar(own->ActorDetail.IsCardSeen);
         return;
     }
     Dim(*PlayerContainer->GetMePlayer());
@@ -31,7 +32,8 @@ void GuestPlayerJoinState::SyncGameForegroundPlayer(const GuestGameRecord& recor
     PlayerContainer->Reset();
     VacateSeats();
 
-    const UserData& own = TakeOwnPlace(record);
+    const UserData* own = TakeOwnPlace(record);
+    if (!own) return;
     for (const UserData& entry : record.UserData) {
         PlayerController& seat = Seat(entry);
         SetUserData(entry.ActorDetail.ActorNr, seat, nullptr);
@@ -40,8 +42,8 @@ void GuestPlayerJoinState::SyncGameForegroundPlayer(const GuestGameRecord& recor
     ShowHand(record);
     TableController->HideNextGameGuestMessage();
 
-    if (own.ActorDetail.PlayerState == PhotonUserData::kActive) {
-        OpenActionBar(own.ActorDetail.IsCardSeen);
+    if (own->ActorDetail.PlayerState == PhotonUserData::kActive) {
+        OpenActionBar(own->ActorDetail.IsCardSeen);
     } else {
         CloseActionBar();
         ShowLimits();
@@ -54,13 +56,13 @@ void GuestPlayerJoinState::SetUserData(int actor, PlayerController& seat, const 
     seat.StartRoutine(CommonUtils::SetImageFromURL(&seat, entry->ProfilePicUrl, seat.PlayerImage));
 }
 
-const UserData& GuestPlayerJoinState::TakeOwnPlace(const GuestGameRecord& record) {
+const UserData* GuestPlayerJoinState::TakeOwnPlace(const GuestGameRecord& record) {
     const auto own = std::ranges::find(record.UserData, Service<RoomClient>().LocalPlayer().actor, &UserData::ActorNr);
-    if (own == record.UserData.end()) throw std::runtime_error("The snapshot has no seat for the local player");
+    if (own == record.UserData.end()) return nullptr;
 
     PlayerContainer->SetOffset(own->Position);
     Controller->Gametype = own->ActorDetail.PlayerState;
-    return *own;
+    return &*own;
 }
 
 PlayerController& GuestPlayerJoinState::Seat(const UserData& entry) {

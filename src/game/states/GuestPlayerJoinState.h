@@ -17,8 +17,8 @@ public:
     void SetUserData(int actor, PlayerController& seat, const UserData* entry);
 
 private:
-    // Returns the local player's entry.
-    const UserData& TakeOwnPlace(const GuestGameRecord& record);
+    // Returns the local player's entry; there is none while the player waits for a bot to give way.
+    const UserData* TakeOwnPlace(const GuestGameRecord& record);
     PlayerController& Seat(const UserData& entry);
     void Restore(PlayerController& seat, const UserData& entry);
     void ShowHand(const GuestGameRecord& record);

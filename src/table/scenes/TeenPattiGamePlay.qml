@@ -70,6 +70,12 @@ SceneObject {
             _Chat_Panel: chatPanel; _Chat_Text: chatPanel.field; _SendButton: chatPanel.send
             _ChatScrollReact: chatPanel.history; _ChatContent: chatPanel.lines; _ChatMessage: bubbles.latest
         }
+        TeenPattiController {
+            _TableController: table; _EventMessagePopup: eventMessage.script
+            _PlayerController0: seats.controller0; _PlayerController1: seats.controller1; _PlayerController2: seats.controller2
+            _PlayerController3: seats.controller3; _PlayerController4: seats.controller4; _PlayerController5: seats.controller5
+            _PlayerController6: seats.controller6
+        }
         TeenPattiSceneScript {
             _PopHandlerInstance: popups.script
             _MenuButton: top.menu; _ChatButton: top.chat; _InformationButton: top.rules

@@ -1,0 +1,164 @@
+#include "foundation/saved/PlayerConfig.h"
+#include "game/protocol/PhotonEventCodes.h"
+#include "game/states/CardCompareState.h"
+#include "game/states/HiddenState.h"
+#include "game/states/MyTurn.h"
+#include "game/states/NextGameWaitState.h"
+#include "game/states/SetDealerCardsState.h"
+#include "game/states/TurnBaseState.h"
+#include "game/states/WinnerState.h"
+#include "platform/engine/Service.h"
+#include "support/table/TableDriver.h"
+#include "table/popups/MenuPopup.h"
+
+namespace {
+
+using Codes = PhotonEventCodes;
+
+// The player and Bela, before their first hand. Bela moves first.
+class InRoom : public Journey {
+protected:
+    static void Post(const QString& name, std::any argument = {}) {
+        NotificationCenter::Default().Post(name, nullptr, std::move(argument));
+    }
+    template <class Record>
+    static void FromDealer(std::uint8_t code, const Record& content) {
+        TableDriver::Game().OnPhotonEvent(code, Json::Write(content), kServerActor);
+    }
+
+    // Nobody else is at the next table, so it stays idle unless something of the old hand is still running.
+    void ExpectSwitchLeavesAnIdleTable() {
+        Post(MenuPopup::SWITCH_TABLE);
+        bela.Leave();
+        const Decimal chips = table.Me().Chips;
+        EXPECT_FALSE(StepUntil([] { return !TableDriver::IsIn<HiddenState>(); }, 10));
+        EXPECT_TRUE(Sees("Searching table..."));
+        EXPECT_EQ(table.Me().Chips, chips);
+        EXPECT_FALSE(table.Me().Card1->IsActiveInHierarchy());
+        EXPECT_FALSE(table.Screen().PackButton->IsActiveInHierarchy());
+        EXPECT_THAT(Engine::Get().Find("CoinPanel")->Children(), testing::IsEmpty());
+    }
+
+    TableDriver table{*this, TableDriver::kNoBots};
+    TablePlayer& bela = (table.SitDown(), table.AddRival("bela"));
+};
+
+TEST_F(InRoom, OnlyTheServerSpeaksForTheDealer) {
+    table.WaitForMyTurn();
+    const auto fromBela = [&](std::uint8_t code, const auto& content) {
+        table.Game().OnPhotonEvent(code, Json::Write(content), bela.ActorNumber());
+    };
+
+    fromBela(Codes::PACK_WINNER_EVENT, CardWinner());
+    fromBela(Codes::LEAVER_PLAYER_RESPONSE, QString());
+    fromBela(Codes::SHOW_EVENT_POPUP, QString("bela ask for show"));
+    Step(0.5);
+
+    EXPECT_TRUE(table.IsMyTurn());
+    EXPECT_TRUE(Sees("bela ask for show"));
+}
+
+TEST_F(InRoom, TheSnapshotEndsTheBackgroundEvenBeforeAnySeating) {
+    table.Game().InBackground = true;
+    FromDealer(Codes::FOREGROUND_PLAYER, GuestGameRecord());
+
+    EXPECT_FALSE(table.Game().InBackground);
+    EXPECT_TRUE(table.IsIn<HiddenState>());
+}
+
+TEST_F(InRoom, AnUnreadableEventOrStakeEndsOnlyItsOwnHandling) {
+    ExpectProblem("OnPhotonEvent");
+    ExpectProblem("OnRemoteCall");
+    table.WaitForMyTurn();
+    const Decimal chips = table.Me().Chips;
+
+    table.Game().OnPhotonEvent(Codes::TURN_EVENT, "{\"Position\":", kServerActor);
+    table.Game().OnRemoteCall({"PlayChaal", {"lots", 0}});
+    table.Game().OnRemoteCall({"ShowPlayerRpc", {"100"}});
+
+    EXPECT_TRUE(table.IsMyTurn());
+    EXPECT_EQ(table.Me().Chips, chips);
+    table.PlayHandOut();
+}
+
+TEST_F(InRoom, ASwitchAbandonsTheDeal) {
+    table.WaitFor<SetDealerCardsState>();
+    Step(3.2);
+    ExpectSwitchLeavesAnIdleTable();
+}
+
+TEST_F(InRoom, ASwitchAbandonsTheShowdown) {
+    table.WaitForMyTurn();
+    table.Show();
+    table.WaitFor<CardCompareState>();
+    ExpectSwitchLeavesAnIdleTable();
+}
+
+TEST_F(InRoom, ASwitchAbandonsAMoveInFlight) {
+    table.WaitForMyTurn();
+    table.Game().SideShowPlayerRpc("200", TeenPattiGame::SEEN, table.Me().GlobalPosition, bela.position);
+    ExpectSwitchLeavesAnIdleTable();
+}
+
+TEST_F(InRoom, ASwitchAbandonsTheCountdown) {
+    table.PlayHandOut();
+    ExpectSwitchLeavesAnIdleTable();
+}
+
+TEST_F(InRoom, AChallengeThatTheDealerHasOvertakenChangesNoState) {
+    table.WaitForMyTurn();
+    table.Game().HammerPlayerRpc("200", TeenPattiGame::SEEN, table.Me().GlobalPosition, bela.position);
+    FromDealer(Codes::PACK_WINNER_EVENT, CardWinner());
+
+    Step(3);
+
+    EXPECT_TRUE(table.IsIn<WinnerState>());
+}
+
+TEST_F(InRoom, ATurnStateIsMadeAgainInTheFrameOfItsDestruction) {
+    table.WaitFor<TurnBaseState>();
+    const Ref<State> destroyed = table.Game().CurrentState();
+    const PhotonUserData turn = table.Game().Game->PlayerTurnData.value();
+    GuestGameRecord snapshot;
+    for (const PlayerController* seat : {&table.Me(), &table.SeatOf(bela)}) {
+        snapshot.UserData.push_back({.ActorDetail = {.ActorNr = seat->PhotonID, .PlayerState = "Active"},
+                                     .ActorNr = seat->PhotonID,
+                                     .Position = seat->GlobalPosition,
+                                     .Hammer = "0"});
+    }
+
+    FromDealer(Codes::TABLE_RULES, PlayerConfig::getTableRules());
+    FromDealer(Codes::GUEST_PLAYER_START_NEW, snapshot);
+    FromDealer(Codes::TURN_EVENT_AFTER_FOREGROUND, turn);
+    StepFrame();
+
+    EXPECT_FALSE(destroyed);
+    EXPECT_TRUE(table.IsIn<TurnBaseState>());
+}
+
+TEST_F(InRoom, AProfileRefreshLeavesTheBankOutOfTheSeat) {
+    PlayerDataModel saved = PlayerConfig::Player();
+    saved.Difference = "30000";
+    PlayerConfig::SavePlayerData(saved);
+
+    Post("UpdateUserData", JsonUtils::GetScorePojo{.Points = "51000", .Hammer = "7"});
+
+    EXPECT_EQ(table.Me().Chips, 21'000);
+    EXPECT_EQ(table.Me().Hammers, 7);
+    EXPECT_EQ(PlayerConfig::Player().Score, "51000");
+}
+
+TEST_F(InRoom, AKickOrAnExitDuringTheSearchEndsInTheLobby) {
+    table.WaitForCards();
+    FromDealer(Codes::PLAYER_KICK, std::vector{PhotonUserData{.ActorNr = table.Me().PhotonID}});
+    WaitForScene(Scenes::GAME_MENU, 1);
+
+    table.SitDown();
+    Post(MenuPopup::SWITCH_TABLE);
+    Post(MenuPopup::EXIT_LOBBY);
+    WaitForScene(Scenes::GAME_MENU, 1);
+    Step(1);
+    EXPECT_FALSE(Service<RoomClient>().InRoom());
+}
+
+}  // namespace
