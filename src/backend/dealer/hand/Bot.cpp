@@ -20,6 +20,7 @@ constexpr int kLookPerBlindTurn = 25;
 constexpr int kBlindRaise = 15;
 constexpr int kBluff = 12;
 constexpr int kStrongRaise = 60;
+constexpr int kAcceptsAnyway = 45;
 
 // Judgements of the chance of winning, in percent.
 constexpr int kWorthACall = 20;
@@ -103,7 +104,7 @@ Move Bot::PlaySeen(const BotView& view, Random& random) {
 }
 
 bool Bot::AcceptsSideShow(const BotView& view, Random& random) {
-    return Strength(view, random) >= kWantsSideShow || !Chance(random, kCertain - kWantsSideShow);
+    return Strength(view, random) >= kWantsSideShow || Chance(random, kAcceptsAnyway);
 }
 
 int Bot::Strength(const BotView& view, Random& random) {
