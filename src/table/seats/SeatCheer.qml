@@ -43,7 +43,7 @@ SceneObject {
     Panel {
         id: ribbon
         objectName: "winner"
-        readonly property real middle: -cheer.height / 2 + 26
+        readonly property real middle: -cheer.height / 2 + 32
         active: w.active
         posX: 0; posY: middle
         width: 230; height: 48
