@@ -19,7 +19,6 @@ Item {
             width: fan.cardWidth
             height: width * 1.4
             rotation: offset * 12
-            detail: 1.5
             antialiasing: true
             source: modelData === "back" ? "playcard" : "cards/" + modelData
         }

@@ -22,6 +22,7 @@ Bar {
         icon: "gift_box"
         iconSize: 72
 
+        TextLocalization { key: "lobby_bonus_title" }
         Panel { id: marker; objectName: "bonusReady"; active: false; x: parent.width - 26; y: -10; width: 36; height: 36; radius: 18; face: "red"; edge: Theme.ivory }
         SceneObject {
             active: false
