@@ -57,10 +57,11 @@ function(teenpatti_embed name prefix base)
     endforeach()
     set(stem ${CMAKE_CURRENT_BINARY_DIR}/${name}_files)
     file(CONFIGURE OUTPUT ${stem}.qrc CONTENT "<RCC><qresource prefix=\"${prefix}\">\n${entries}</qresource></RCC>\n")
-    # Format 1 holds no file dates, so equal contents give equal output.
+    # With one fixed date equal contents give equal output; with none at all Qt warns at every sound that it loads.
     add_custom_command(
         OUTPUT ${stem}.cpp
-        COMMAND Qt6::rcc --format-version 1 --compress-algo zlib --name ${name} --output ${stem}.cpp ${stem}.qrc
+        COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=1
+                $<TARGET_FILE:Qt6::rcc> --compress-algo zlib --name ${name} --output ${stem}.cpp ${stem}.qrc
         DEPENDS ${stem}.qrc ${ARGN})
     set_source_files_properties(${stem}.cpp PROPERTIES SKIP_AUTOMOC ON SKIP_PRECOMPILE_HEADERS ON)
     target_sources(${name} PRIVATE ${stem}.cpp)
