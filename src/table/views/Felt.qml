@@ -14,7 +14,16 @@ Item {
     anchors.fill: parent
 
     Sprite { posX: 0; posY: 40; width: 1600; height: 760; source: "table" }
-    Sprite { active: !hukum.active; posX: 0; posY: 225; width: 300; height: 170; source: "logo"; opacity: 0.3 }
+    Label {
+        active: !hukum.active
+        posX: 0; posY: 236
+        text: "TEEN PATTI"
+        family: Theme.displayFont
+        size: Theme.textTitle
+        bold: true
+        color: Theme.goldLight
+        opacity: 0.28
+    }
     Sprite {
         id: hukum
         objectName: "hukum"
