@@ -121,7 +121,7 @@ SceneObject {
             Button { id: accept; objectName: "accept"; posX: 762; posY: 0; width: 316; height: 108; face: "gold"; TextLocalization { key: "table_accept" } }
         }
         Notices { id: notices }
-        ChatBubbles { id: bubbles; spots: seats.chatSpots }
+        ChatBubbles { id: bubbles; spots: seats.chatSpots; latest.opacity: chatPanel.active ? 0 : 1 }
     }
 
     ChatDrawer { id: chatPanel; onSuggestionTapped: suggestion => Handler.call(table, "ChatButtonClick", suggestion) }

@@ -8,8 +8,7 @@ Item {
     readonly property alias hukum: hukum
     readonly property var slots: [mainSlot, side1, side2, side3, side4, side5, side6]
     readonly property var amounts: [mainShare.label, side1.label, side2.label, side3.label, side4.label, side5.label, side6.label]
-    readonly property var slotStops: [0, -265, 265, -440, 440, -615, 615]
-    readonly property bool potWon: !mainSlot.active
+    readonly property var slotStops: [0, -275, 275, -440, 440, -605, 605]
 
     anchors.fill: parent
 

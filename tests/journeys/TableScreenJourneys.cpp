@@ -1,0 +1,89 @@
+#include "foundation/saved/PlayerConfig.h"
+#include "game/protocol/TableProperties.h"
+#include "lobby/LobbyNotifications.h"
+#include "platform/engine/Service.h"
+#include "support/table/TableDriver.h"
+
+TEST_F(Journey, StakeStaysWithinItsBounds) {
+    struct Case {
+        const char* caption;
+        const char* chaalLimit;
+        int min, max;
+        // Each step's sign, and the stake after it.
+        std::vector<std::pair<char, int>> steps;
+    };
+    const Case cases[] = {
+        {"Chaal", "1000", 200, 400, {{'-', 200}, {'+', 400}, {'+', 400}, {'-', 200}, {'-', 200}}},
+        {"Chaal", "1000", 400, 400, {{'+', 400}, {'-', 400}}},
+        {"Blind", "1000", 200, 800, {{'+', 500}, {'-', 250}, {'-', 200}, {'+', 500}}},
+        {"Blind", "1000", 600, 1000, {{'+', 600}, {'-', 600}}},
+        {"Blind", "-1", 5000, 45000, {{'+', 45000}, {'-', 22500}, {'-', 11250}, {'-', 5625}, {'-', 5000}, {'-', 5000}}},
+        {"Blind", "", 200, 400, {{'+', 400}}},
+    };
+    TableDriver table(*this);
+    table.SitDown();
+    table.WaitForMyTurn();
+    TableController& screen = table.Screen();
+
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.caption << " from " << test.min << " to " << test.max);
+        PlayerConfig::SetTableRules({.MaxChaal = test.chaalLimit});
+        screen.SetChaalButtonText(test.caption);
+        screen.ShowChaalAmountView(test.max, test.min, test.min);
+        for (const auto& [sign, stake] : test.steps) {
+            Click(sign == '+' ? *screen.PlusAmountButton : *screen.MinusAmountButton);
+            EXPECT_EQ(screen.GetCurrentChaal(), stake);
+            EXPECT_EQ(TextOf("stake"), Decimal(stake).ToGroupedString());
+            EXPECT_EQ(screen.MinusAmountButton->IsInteractable(), stake > test.min);
+        }
+    }
+}
+
+TEST_F(Journey, PotFollowsTheDealer) {
+    TableDriver table(*this);
+    table.SitDown();
+    table.WaitForMyTurn();
+    TableController& screen = table.Screen();
+    const Decimal pot = Decimal::Parse(Service<RoomClient>().RoomProperty(TableProperties::kPotValue).Text());
+
+    // A count-up never passes the dealer's figure.
+    for (const auto& [stake, shown] : {std::pair{Decimal(40), pot - 60}, std::pair{Decimal(1000), pot}}) {
+        screen.SetPotChipsValue((pot - 100).ToString());
+        screen.StartRoutine(screen.AnimateTextSet(stake, true));
+        Step(0.2);
+        EXPECT_EQ(TextOf("potAmount"), shown.ToGroupedString());
+    }
+
+    screen.SidePotEvent({{900, 0}, {12000, 1}, {400, 2}, {300, 3}, {200, 4}, {100, 5}, {50, 6}, {7, 9}});
+    Snapshot("table_side_pots", 2.1);
+    EXPECT_TRUE(Sees("12000"));
+    EXPECT_EQ(screen.SideChips[2]->LocalPosition().x(), screen.EndValue[2]);
+
+    // The next hand has its pot back, and no side pots.
+    table.PlayHandOut();
+    table.WaitForMyTurn();
+    EXPECT_EQ(TextOf("potAmount"), screen.TableChipsValue.ToGroupedString());
+    EXPECT_FALSE(Sees("12000"));
+    EXPECT_EQ(screen.PotValue[0]->Text(), "");
+}
+
+TEST_F(Journey, WinnerMessageOutlivesItsRoutine) {
+    TableDriver table(*this, TableDriver::kNoBots);
+    table.SitDown();
+    const RoutineHandle message = table.Screen().StartRoutine(table.Screen().WinningMessage("Trail"));
+    Step(1);
+    EXPECT_EQ(TextOf("winnerMessage"), "Trail");
+    message.Stop();
+    Step(4.2);
+    EXPECT_FALSE(Find("winnerMessage"));
+}
+
+TEST_F(Journey, ForcedLogOutAtTheTable) {
+    TableDriver table(*this);
+    table.SitDown();
+    table.WaitForCards();
+    NotificationCenter::Default().Post(LobbyNotifications::ExitToSeen, nullptr);
+    WaitForScene(Scenes::LOGIN_SCENE, 1);
+    EXPECT_FALSE(Service<RoomClient>().InRoom());
+    EXPECT_FALSE(PlayerConfig::GetPlayerData());
+}
