@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+#include "backend/runtime/PrivateRoomPrefix.h"
 #include "platform/services/rooms/wire/RoomTypes.h"
 
 namespace backend {
@@ -12,6 +13,7 @@ struct RoomAddress {
     QString lobby;
 
     bool IsPrivate() const { return lobby.startsWith(u"private_table11"); }
+    bool HasPrivateName() const { return name.startsWith(kPrivateRoomPrefix); }
     bool operator==(const RoomAddress&) const = default;
 };
 

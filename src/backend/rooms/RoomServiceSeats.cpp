@@ -55,8 +55,10 @@ void RoomService::RequireFreeToJoin(const Connection& connection, const RoomProp
 }
 
 void RoomService::RequireAdmission(const Connection& connection, const RoomAddress& room, bool creating) const {
-    Require(!room.IsPrivate() || InvitationOf(connection.userId) == room ||
-                web_->AdmitsToPrivateTable(connection.userId, room, creating),
+    if (!room.IsPrivate() && !room.HasPrivateName()) return;
+    // A public room under such a name would keep the table's own players out.
+    Require(room.IsPrivate() && (InvitationOf(connection.userId) == room ||
+                                 web_->AdmitsToPrivateTable(connection.userId, room, creating)),
             RoomErrorCode::NotAllowed, "This table is private");
 }
 
@@ -72,11 +74,13 @@ void RoomService::Handle(Connection& connection, const frames::Join& request) {
     const auto named = [&](const RoomAddress& room) { return room.name == request.room; };
     if (mayJoin && ReturnToSeat(connection, named, request.player)) return;
 
-    if (Room* room = directory_.Find(request.room)) {
-        // Who asks for a private table must not land in a public room that took its name.
-        const bool sameKind = RoomAddress{.lobby = request.lobby.name}.IsPrivate() == room->Address().IsPrivate();
-        Require(mayJoin && (sameKind || !mayCreate), RoomErrorCode::RoomExists, "A room of that name exists");
-        RequireAdmission(connection, room->Address(), false);
+    // Admission comes before any other objection. If a stranger's refusal showed whether the room is there, codes could
+    // be tried here without the limit that looking them up has.
+    Room* room = directory_.Find(request.room);
+    RequireAdmission(connection, room ? room->Address() : RoomAddress{request.room, request.lobby.name},
+                     !room && mayCreate);
+    if (room) {
+        Require(mayJoin, RoomErrorCode::RoomExists, "A room of that name exists");
         RequirePlace(*room, connection);
         return Enter(connection, *room, request.player);
     }
@@ -95,7 +99,6 @@ std::unique_ptr<Room> RoomService::Build(const Connection& connection, const fra
     const bool served = plugin_ && plugin_->Serves(address.lobby);
     Require(options.plugins.isEmpty() || (served && options.plugins == QStringList{plugin_->Name()}),
             RoomErrorCode::NotAllowed, "No such plugin for this lobby");
-    RequireAdmission(connection, address, true);
 
     auto room = std::make_unique<Room>(Room::Setup{++lastRoom_, address, connection.gameVersion, options},
                                        runtime_.scheduler, [this](Room& from, int actor) { Unseat(from, actor); });

@@ -53,23 +53,22 @@ std::vector<std::int64_t> Hands::IdsOf(AccountId player, const QString& roomName
 }
 
 std::vector<ActorGameHistory> Hands::GamesOf(AccountId player, const QString& roomName) {
-    std::vector<ActorGameHistory> games;
-    for (const std::int64_t id : IdsOf(player, roomName)) {
-        const HandRecord hand = Find(id, player).value();
-        const HandLine& line = *std::ranges::find(hand.lines, player, &HandLine::account);
-        games.push_back({
-            .DbUserId = QString::number(player),
-            .GameId = QString::number(id),
-            .GameType = hand.gameType,
-            .RoomName = hand.roomName,
-            .RoomType = hand.roomType,
-            .PotValue = hand.pot,
-            .Cards = line.cards,
-            .TotalBet = line.bet,
-            .TotalWin = line.won,
+    // One query, because a player may ask for this as often as for anything else.
+    return database_.Select(
+        "SELECT id, game_type, room_name, room_type, pot, cards, bet, won FROM hands JOIN "
+        "(SELECT * FROM hand_lines WHERE account = ?1 AND account != 0 ORDER BY hand DESC LIMIT ?3) ON hand = id "
+        "WHERE ?2 IN ('', room_name) ORDER BY id DESC",
+        {player, roomName, kHistoryLength}, [player](Database::Row row) {
+            return ActorGameHistory{.DbUserId = QString::number(player),
+                                    .GameId = QString::number(row.Integer()),
+                                    .GameType = row.Text(),
+                                    .RoomName = row.Text(),
+                                    .RoomType = row.Text(),
+                                    .PotValue = row.Amount(),
+                                    .Cards = row.Text(),
+                                    .TotalBet = row.Amount(),
+                                    .TotalWin = row.Amount()};
         });
-    }
-    return games;
 }
 
 std::optional<HandRecord> Hands::Find(std::int64_t id, AccountId player) {

@@ -1,5 +1,6 @@
 #include "backend/store/PrivateTables.h"
 
+#include "backend/runtime/PrivateRoomPrefix.h"
 #include "backend/runtime/Random.h"
 #include "backend/store/TableLimits.h"
 
@@ -13,7 +14,7 @@ constexpr int kCodeCount = 900'000;
 }  // namespace
 
 QString PrivateTable::Number() const {
-    return "private_" + code;
+    return kPrivateRoomPrefix + code;
 }
 
 PrivateTable PrivateTables::Create(AccountId owner) {

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kMaxLength = 128;
 constexpr int kMaxWaiting = 1024;
+// Registering never fails, so without this one address could keep the queue full and everybody else out.
+constexpr int kMaxWaitingByAddress = 16;
 constexpr int kMaxCostLog2 = 20;
 constexpr int kBlockSize = 8;
 constexpr int kLanes = 1;
@@ -43,17 +45,19 @@ std::optional<QString> Passwords::Objection(const QString& password) {
     return std::nullopt;
 }
 
-bool Passwords::IsBusy() const {
-    return waiting_ >= kMaxWaiting;
+bool Passwords::IsBusy(const QString& address) const {
+    return waiting_ >= kMaxWaiting || waitingByAddress_.value(address) >= kMaxWaitingByAddress;
 }
 
-void Passwords::Hash(const QString& password, Done done) {
-    Run([password, cost = costLog2_, salt = runtime_.random.Token()] { return Scrypt(password, cost, salt); },
+void Passwords::Hash(const QString& address, const QString& password, Done done) {
+    Run(
+        address, [password, cost = costLog2_, salt = runtime_.random.Token()] { return Scrypt(password, cost, salt); },
         std::move(done));
 }
 
-void Passwords::Verify(const QString& password, const QString& hash, Done done) {
+void Passwords::Verify(const QString& address, const QString& password, const QString& hash, Done done) {
     Run(
+        address,
         [password, hash] {
             const auto computed = Scrypt(password, hash.section(':', 1, 1).toInt(), hash.section(':', 2, 2));
             return computed && EqualInConstantTime(*computed, hash) ? computed : std::nullopt;
@@ -61,12 +65,14 @@ void Passwords::Verify(const QString& password, const QString& hash, Done done) 
         std::move(done));
 }
 
-void Passwords::Run(std::function<std::optional<QString>()> work, Done done) {
+void Passwords::Run(const QString& address, std::function<std::optional<QString>()> work, Done done) {
     ++waiting_;
+    ++waitingByAddress_[address];
     const auto result = std::make_shared<std::optional<QString>>();
     runtime_.workers.Run([result, work = std::move(work)] { *result = work(); },
-                         [this, result, done = std::move(done)] {
+                         [this, address, result, done = std::move(done)] {
                              --waiting_;
+                             if (--waitingByAddress_[address] == 0) waitingByAddress_.remove(address);
                              done(*result);
                          });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -19,17 +20,18 @@ public:
     // Why this cannot be a password.
     static std::optional<QString> Objection(const QString& password);
 
-    // Too many hashes are waiting for another to be asked for.
-    bool IsBusy() const;
-    void Hash(const QString& password, Done done);
-    void Verify(const QString& password, const QString& hash, Done done);
+    // Too many hashes are waiting, in all or from this network address, for another to be asked for.
+    bool IsBusy(const QString& address) const;
+    void Hash(const QString& address, const QString& password, Done done);
+    void Verify(const QString& address, const QString& password, const QString& hash, Done done);
 
 private:
-    void Run(std::function<std::optional<QString>()> work, Done done);
+    void Run(const QString& address, std::function<std::optional<QString>()> work, Done done);
 
     Runtime& runtime_;
     int costLog2_;
     int waiting_ = 0;
+    QHash<QString, int> waitingByAddress_;
 };
 
 }  // namespace backend

@@ -87,6 +87,34 @@ TEST_F(Matching, APrivateTableTakesOnlyItsOwnerThoseWithTheCodeAndTheInvited) {
     EXPECT_FALSE(buddy.JoinRandom(lobby)) << "the invitation is used up";
 }
 
+TEST_F(Matching, AStrangerCanNeitherProbeForAPrivateTableNorTakeItsName) {
+    const QString lobby = "private_table11_500";
+    ScriptedClient& owner = Player();
+    ScriptedClient& stranger = Player();
+    const QString number = owner.AskFor("createtable")["TableNo"].ToString();
+    const auto probe = [&] {
+        std::vector<QString> refusals;
+        for (const QString& asked : {lobby, QString(kRelay)}) {
+            const std::function<void()> joins[] = {
+                [&] { stranger.Client().JoinRoom(number); },
+                [&] { stranger.Client().CreateRoom(number, {}, {asked}); },
+                [&] { stranger.Client().JoinOrCreateRoom(number, {}, {asked}); },
+            };
+            for (const auto& join : joins) {
+                join();
+                link.Pump();
+            }
+        }
+        for (const RoomError& error : std::exchange(stranger.errors, {})) refusals.push_back(error.message);
+        return refusals;
+    };
+
+    const std::vector<QString> whileClosed = probe();
+    EXPECT_EQ(whileClosed.size(), 6);
+    ASSERT_TRUE(owner.JoinOrCreate(number, lobby));
+    EXPECT_EQ(probe(), whileClosed);
+}
+
 TEST_F(Matching, AnInvitationOutranksTheOldestRoomUntilItLapses) {
     PlayerIn("older");
     PlayerIn("inviting");

@@ -48,6 +48,18 @@ TEST_F(WebLogin, GuessingIsCutOffForAMinuteWithoutLockingThePlayerOut) {
     EXPECT_TRUE(stranger.LogIn("Ann"));
 }
 
+TEST_F(WebLogin, OneAddressCannotFillTheQueueOfHashes) {
+    constexpr int kFlood = 40;
+    ScriptedClient honest(link);
+    ASSERT_TRUE(stranger.Connect() && honest.Connect());
+    for (int number = 0; number < kFlood; ++number) {
+        stranger.Client().WebRpc("CreateProfile", {{"UserName", QString::number(number)}, {"Password", "x"}});
+    }
+    EXPECT_TRUE(honest.LogIn("Cy"));
+    EXPECT_FALSE(Books().accounts.FindByUserName(QString::number(kFlood - 1)));
+    EXPECT_TRUE(stranger.LogIn("Di")) << "once its queue has drained";
+}
+
 TEST_F(WebLogin, OnlyTheCommonDataIsServedWithoutALoginAndNobodyActsForAnother) {
     stranger.Connect();
     EXPECT_EQ(stranger.AskFor("defaultuserdata")["tablerules"].Items().at(4)["MaxPot"], "-1");

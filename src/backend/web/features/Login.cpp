@@ -98,9 +98,9 @@ void CheckPassword(const Request& request, const QString& userName, const QStrin
 
     const QString password = request.Param(Key::KEY_Password);
     if (knownHash.isEmpty()) {
-        request.web.passwords.Hash(password, done);
+        request.web.passwords.Hash(request.call.address, password, done);
     } else {
-        request.web.passwords.Verify(password, knownHash, done);
+        request.web.passwords.Verify(request.call.address, password, knownHash, done);
     }
 }
 
@@ -110,7 +110,7 @@ void LogInWithPassword(const Request& request) {
         return Decline(request, QString("UserName must have 1 to %1 characters").arg(kMaxNameLength));
     if (const auto objection = Passwords::Objection(request.Param(Key::KEY_Password)))
         return Decline(request, *objection);
-    if (request.web.passwords.IsBusy()) return Decline(request, kTryLater);
+    if (request.web.passwords.IsBusy(request.call.address)) return Decline(request, kTryLater);
 
     // Counted before the outcome is known, or guesses sent all at once would all be tried. Counted by address too, so
     // that nobody can lock another player out.
@@ -195,10 +195,10 @@ void ChangePassword(const Request& request) {
     if (request.Player().userName.isEmpty()) return answer(false, "This account has no password");
     if (const auto objection = Passwords::Objection(password)) return answer(false, *objection);
     if (request.web.changesByPlayer.IsExhausted(request.call.userId)) return answer(false, kTooManyAttempts);
-    if (request.web.passwords.IsBusy()) return answer(false, kTryLater);
+    if (request.web.passwords.IsBusy(request.call.address)) return answer(false, kTryLater);
 
     request.web.changesByPlayer.Count(request.call.userId);
-    request.web.passwords.Hash(password, [request, answer](const std::optional<QString>& hash) {
+    request.web.passwords.Hash(request.call.address, password, [request, answer](const std::optional<QString>& hash) {
         const bool saved =
             Guarded("a password change", [&] { request.store.accounts.SetPasswordHash(request.player, hash.value()); });
         answer(saved, saved ? "Password changed successfully" : kTryLater);

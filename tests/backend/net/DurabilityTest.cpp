@@ -1,0 +1,196 @@
+#include <QDeadlineTimer>
+#include <QScopeGuard>
+#include <atomic>
+#include <list>
+#include <random>
+
+#include "backend/net/SocketFixture.h"
+#include "backend/store/Store.h"
+#include "foundation/records/PhotonUserData.h"
+#include "foundation/records/UserRecords.h"
+#include "game/protocol/PhotonEventCodes.h"
+#include "game/protocol/RemoteCalls.h"
+#include "support/sockets/ServerProcess.h"
+
+namespace {
+
+using Codes = PhotonEventCodes;
+using Faults = BusyServer;
+
+constexpr auto kLobby = "normal_table1150Practice";
+constexpr int kClockSpeed = 150;
+
+// Plays one blind stake a hand and then packs.
+class Gambler : public SocketClient {
+public:
+    using SocketClient::SocketClient;
+
+    // The settled hands that it has heard of at this table.
+    JsonUtils::ActorPlayedHistory told;
+    bool inHand = false;
+
+    void OnRaisedEvent(const RaisedEvent& event) override {
+        const QString content = event.content.Text();
+        if (event.code == Codes::GAME_CARDS) inHand = true;
+        if (event.code == Codes::TURN_EVENT) Move(Json::Read<PhotonUserData>(content));
+        if (event.code == Codes::ACTOR_PLAYERED_HISTORY) {
+            told = Json::Read<JsonUtils::ActorPlayedHistory>(content);
+            inHand = false;
+        }
+    }
+
+private:
+    void Move(const PhotonUserData& turn) {
+        if (turn.UserId != UserId()) return;
+        if (turn.BlindCount > 0) {
+            Client().RaiseEvent(Codes::USER_PACK_EVENT, Json::Write(turn));
+        } else {
+            Client().CallRemote(RemoteCalls::kPlayChaal, {turn.ChalValue.isEmpty() ? "50" : turn.ChalValue, 0});
+        }
+    }
+};
+
+class Casino {
+public:
+    static constexpr int kAtATable = 3;
+
+    Casino(const QString& address, int tables) {
+        for (int number = 0; number < tables * kAtATable; ++number) {
+            EXPECT_TRUE(gamblers.emplace_back(address).LogInForPractice(QString("device-%1").arg(number)));
+        }
+    }
+
+    bool SitDown() {
+        int number = 0;
+        return std::ranges::all_of(gamblers, [&](Gambler& gambler) {
+            gambler.told = {};
+            gambler.inHand = false;
+            return gambler.JoinOrCreate(QString("table-%1").arg(number++ / kAtATable), kLobby);
+        });
+    }
+
+    bool PlayUntil(const std::function<bool()>& done) {
+        return SpinUntil([&] {
+            for (Gambler& gambler : gamblers) gambler.Client().Dispatch();
+            return done();
+        });
+    }
+
+    int HandsTold() const {
+        int hands = 0;
+        for (const Gambler& gambler : gamblers) hands += gambler.told.GamePlayed;
+        return hands;
+    }
+
+    std::list<Gambler> gamblers;
+};
+
+// Hands after `lastHand` were played since the gambler sat down. The books may hold one that it had yet to hear of.
+void ExpectBooksAgree(backend::Store& books, const Gambler& gambler, std::int64_t lastHand) {
+    const backend::AccountId id = gambler.UserId().toLongLong();
+    Decimal expected = backend::Store::kOpeningFunds.chips;
+    JsonUtils::ActorPlayedHistory found;
+    books.database.ForEach("SELECT hand, bet, won FROM hand_lines WHERE account = ? ORDER BY hand", {id},
+                           [&](backend::Database::Row& row) {
+                               const bool recent = row.Integer() > lastHand;
+                               const Decimal bet = row.Amount();
+                               const Decimal won = row.Amount();
+                               expected += won - bet;
+                               if (!recent || found.GamePlayed == gambler.told.GamePlayed) return;
+                               ++found.GamePlayed;
+                               found.TotalBet += bet;
+                               found.TotalWin += won;
+                           });
+    EXPECT_EQ(found.GamePlayed, gambler.told.GamePlayed) << "a settled hand is lost";
+    EXPECT_EQ(found.TotalBet, gambler.told.TotalBet);
+    EXPECT_EQ(found.TotalWin, gambler.told.TotalWin);
+    EXPECT_EQ(books.ledger.Balance(id).chips, expected) << "only settled hands move chips";
+}
+
+TEST_F(Faults, AServerKilledDuringPlayKeepsEverySettledHandAndVoidsTheRest) {
+    constexpr int kKills = 50;
+    constexpr int kLongestPlayMs = 600;
+    const QStringList arguments{"--listen",    "127.0.0.1:0",   "--data-dir",
+                                folder.path(), "--clock-speed", QString::number(kClockSpeed)};
+    std::optional<ServerProcess> process(arguments);
+    Casino casino(process->Address(), 2);
+    std::mt19937 random(1);
+    std::int64_t lastHand = 0;
+    int handsCutShort = 0;
+
+    for (int kill = 1; kill <= kKills && !HasFailure(); ++kill) {
+        SCOPED_TRACE(kill);
+        ASSERT_TRUE(casino.SitDown());
+        // Every other kill follows hard on the news of a settlement, where a commit that came too late would show.
+        const QDeadlineTimer moment(std::uniform_int_distribution(0, kLongestPlayMs)(random));
+        ASSERT_TRUE(casino.PlayUntil([&] { return kill % 2 ? casino.HandsTold() > 0 : moment.hasExpired(); }));
+        process->Kill();
+        EXPECT_EQ(process->Output().count('\n'), 1) << process->Output().toStdString();
+        for (Gambler& gambler : casino.gamblers) {
+            ASSERT_TRUE(gambler.Await([&] { return !gambler.Client().IsConnected(); }));
+            handsCutShort += gambler.inHand;
+        }
+
+        // The server opens the books first, so that the recovery is its own.
+        process.emplace(arguments);
+        backend::Store books(folder.filePath("teenpatti.sqlite"));
+        EXPECT_TRUE(books.ledger.Audit());
+        for (Gambler& gambler : casino.gamblers) {
+            ExpectBooksAgree(books, gambler, lastHand);
+            gambler.Client().Settings().serverAddress = "ws://" + process->Address();
+            ASSERT_TRUE(gambler.Connect());
+            EXPECT_EQ(gambler.Client().UserId(), gambler.UserId());
+        }
+        lastHand = *books.database.SelectOne("SELECT max(id) FROM hands", {}, &backend::Database::Row::Integer);
+    }
+    EXPECT_GT(handsCutShort, 0);
+}
+
+TEST_F(Faults, ASlowDiskHoldsBackTheNewsOfASettlementAndNothingElse) {
+    std::atomic<bool> slow = false;
+    std::atomic<bool> syncing = false;
+    backend::HostOptions options = Options();
+    options.clockSpeed = kClockSpeed;
+    options.beforeSync = [&] {
+        syncing = slow.load();
+        slow.wait(true);
+    };
+    const auto release = [&] {
+        slow = false;
+        slow.notify_all();
+    };
+    const auto stop = qScopeGuard([&] {
+        release();
+        server.reset();
+    });
+    Host(options);
+    Casino casino(server->Address(), 1);
+
+    slow = true;
+    ASSERT_TRUE(casino.SitDown() && casino.PlayUntil([&] { return syncing.load(); }));
+    EXPECT_TRUE(HonestTablePlaysOn());
+    casino.PlayUntil([] { return true; });
+    EXPECT_EQ(casino.HandsTold(), 0);
+
+    release();
+    EXPECT_TRUE(casino.PlayUntil([&] { return casino.HandsTold() > 0; }));
+}
+
+TEST_F(Faults, AFailedSyncIsNeverReportedAsDoneAndEndsAllWriting) {
+    const auto broken = std::make_shared<std::atomic<bool>>(false);
+    backend::HostOptions options = Options();
+    options.beforeSync = [broken] {
+        if (broken->exchange(false)) throw std::runtime_error("the disk is gone");
+    };
+    Host(options);
+    SocketClient player(server->Address());
+    ASSERT_TRUE(player.LogIn("asha"));
+
+    *broken = true;
+    EXPECT_FALSE(player.Ask("redeembonus"));
+    ASSERT_TRUE(player.Connect());
+    EXPECT_EQ(player.AskFor("withdrawalrequest", {{"Coins", "500"}})["Coins"], "0");
+    EXPECT_TRUE(HonestTablePlaysOn());
+}
+
+}  // namespace
