@@ -72,10 +72,11 @@ void TeenPattiController::OnDisable() {
 void TeenPattiController::StartGame() {
     Bots->clear();
     BotsReady = false;
+    const bool invited = std::exchange(GameController::Instance->invite, false);
+    if (invited) AdoptInvitingTable();
     ChangeState<HiddenState>()->SetWaitMessage("Searching new players...");
 
     // The lobby has already entered the room of a private table or of an invitation.
-    const bool invited = std::exchange(GameController::Instance->invite, false);
     if (GameType != GameType::PRIVATE_TABLE && !invited) JoinGame();
 }
 

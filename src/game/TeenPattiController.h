@@ -171,6 +171,7 @@ private:
     void StartTestMode();
     void UpdateUserprofileData(const Notification& answer);
 
+    void AdoptInvitingTable();
     void JoinGame(bool CreateRoom);
     void LeaveForLobby();
 

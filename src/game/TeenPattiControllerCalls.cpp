@@ -22,22 +22,23 @@ void CallAll(const QString& method, const Arguments&... arguments) {
 }
 
 template <class Parameter>
-auto Unbox(const RoomValue& argument) {
+auto Unbox(const std::vector<RoomValue>& arguments, std::size_t index) {
+    const RoomValue argument = index < arguments.size() ? arguments[index] : RoomValue();
     if constexpr (std::is_same_v<Parameter, int>) {
-        return argument.AsNumber().value();
+        if (argument.IsNumber()) return *argument.AsNumber();
     } else {
-        return argument.AsText().value();
+        if (argument.IsText()) return argument.Text();
     }
+    throw std::invalid_argument("A remote call's argument is missing or of the wrong kind");
 }
 
 using Receiver = std::function<void(TeenPattiController&, const std::vector<RoomValue>&)>;
 
-// Throws for arguments that are too few or of the wrong kind.
 template <class... Parameters>
 Receiver ReceiveWith(void (TeenPattiController::*method)(Parameters...)) {
     return [method](TeenPattiController& controller, const std::vector<RoomValue>& arguments) {
         [&]<std::size_t... Index>(std::index_sequence<Index...>) {
-            (controller.*method)(Unbox<Parameters>(arguments.at(Index))...);
+            (controller.*method)(Unbox<Parameters>(arguments, Index)...);
         }
         (std::index_sequence_for<Parameters...>());
     };
@@ -106,6 +107,7 @@ void TeenPattiController::PlayerCardSee(int position) {
     const Ref<PlayerController> seat = PlayerContainer->Get(position);
     seat->ChaalType = TeenPattiGame::SEEN;
     HasWildCards(GameType) ? seat->SeeCardJoker() : seat->SeeCard();
+    if (seat == PlayerController0) TableController->SetChaalButtonText("Chaal");
     if (MyTurn* turn = Current<MyTurn>()) turn->SeeCard();
 }
 

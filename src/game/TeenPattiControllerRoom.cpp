@@ -32,6 +32,19 @@ void TeenPattiController::JoinGame(bool CreateRoom) {
                                      limits.MaxChaal, {}, limits.MaxPot, limits.MaxBlind, {});
 }
 
+// An invitation leaves the lobby's last choice standing, which would hide a hukum card or switch to the wrong tables.
+void TeenPattiController::AdoptInvitingTable() {
+    const JoinedRoom* room = Service<RoomClient>().Room();
+    if (!room) return;
+    std::tie(GameType, TableChoice::CustomBootAmount) = TableRequest::KindAndBootOf(room->lobby);
+    GameController::Instance->SetGameType(GameType);
+    if (GameType == GameType::PRIVATE_TABLE) {
+        GameController::Instance->RoomName = room->name;
+    } else {
+        TableChoice::TableType = TableChoice::kOpen;
+    }
+}
+
 void TeenPattiController::ExitLobby() {
     const QString userId = Json::Write(PlayerConfig::Player().UserID);
     const bool asked = Service<RoomClient>().RaiseEvent(PhotonEventCodes::LEAVE_PLAYER_REQUEST, userId, Receivers::All);

@@ -22,8 +22,9 @@ void TableController::ShowChaalAmountView(Decimal maxChal, Decimal minChaal, Dec
     SetStepsDisabled(currentChaal == minChaal, currentChaal == maxChal);
 
     // A player who is short of the stake can only put in what is left.
-    const QString score = PlayerConfig::Player().Score;
-    if (Decimal::Parse(score) < currentChaal) ChaalAmountText->SetText(score);
+    const PlayerDataModel player = PlayerConfig::Player();
+    const Decimal atTable = Decimal::Parse(player.Score) - Decimal::TryParse(player.Difference).value_or(0);
+    if (atTable < currentChaal) ChaalAmountText->SetText(atTable.ToString());
     ChaalAmountView->SetActive(true);
 }
 

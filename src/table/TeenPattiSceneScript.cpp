@@ -44,8 +44,9 @@ void TeenPattiSceneScript::OnTap(Button& button, std::function<void()> open) {
 }
 
 void TeenPattiSceneScript::OpenMenu() {
-    const Ref<ITableGame> game = GetComponent<ITableGame>();
-    if (game) PopHandlerInstance->ShowMenuPopup(game->TableKind() == GameType::PRIVATE_TABLE);
+    if (!GetComponent<ITableGame>()) return;
+    // The game's own kind of table follows the dealer's choice, and so forgets that the table is private.
+    PopHandlerInstance->ShowMenuPopup(GameController::Instance->TypeOfGame == GameType::PRIVATE_TABLE);
 }
 
 void TeenPattiSceneScript::SaveScore(const Notification& notification) {

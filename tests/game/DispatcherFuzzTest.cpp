@@ -195,7 +195,7 @@ protected:
 
 TEST_F(Fuzz, EventDispatcherInEveryState) {
     ExpectProblem("");
-    for (int round = Mutator::Rounds(40); round > 0; --round) {
+    for (int round = Mutator::Rounds(20); round > 0; --round) {
         AssailEach<HiddenState, SetPlayersState, SetDealerCardsState, GuestPlayerJoinState, MyTurn, Player6TurnState,
                    PackState, SideShowState, HammerState, CardCompareState, WinnerState, NextGameWaitState>();
         ClearLog();

@@ -67,8 +67,7 @@ TEST_F(InRoom, TheSnapshotEndsTheBackgroundEvenBeforeAnySeating) {
 }
 
 TEST_F(InRoom, AnUnreadableEventOrStakeEndsOnlyItsOwnHandling) {
-    ExpectProblem("OnPhotonEvent");
-    ExpectProblem("OnRemoteCall");
+    for (const char* problem : {"Malformed JSON", "not a decimal", "argument is missing"}) ExpectProblem(problem);
     table.WaitForMyTurn();
     const Decimal chips = table.Me().Chips;
 
@@ -79,6 +78,65 @@ TEST_F(InRoom, AnUnreadableEventOrStakeEndsOnlyItsOwnHandling) {
     EXPECT_TRUE(table.IsMyTurn());
     EXPECT_EQ(table.Me().Chips, chips);
     table.PlayHandOut();
+}
+
+TEST_F(InRoom, TheAnnouncerReportsMovesLongBeforeTheDealerWouldGoOnWithout) {
+    constexpr double kAnimationSeconds = 1.8;
+    table.WaitForMyTurn();
+    table.Chaal();
+    EXPECT_TRUE(StepUntil([&] { return bela.IsMyTurn(); }, kAnimationSeconds));
+
+    bela.Chaal();
+    EXPECT_TRUE(StepUntil(TableDriver::IsMyTurn, kAnimationSeconds));
+
+    table.Show();
+    EXPECT_TRUE(StepUntil(TableDriver::IsIn<CardCompareState>, kAnimationSeconds));
+}
+
+TEST_F(InRoom, ATurnTakesOneMove) {
+    table.WaitForMyTurn();
+    const Decimal chips = table.Me().Chips;
+
+    table.Chaal();
+    table.Chaal();
+    table.Pack();
+    table.WaitFor<TurnBaseState>();
+
+    EXPECT_EQ(table.Me().Chips, chips - TableDriver::kBoot);
+    EXPECT_EQ(table.PlayersInHand(), 2);
+}
+
+TEST_F(InRoom, TheOfferOfASideShowFollowsThePreviousSeat) {
+    TablePlayer& chen = table.AddRival("chen");
+    TablePlayer& dev = table.AddRival("dev");  // sits between Bela and Chen
+    const auto offer = [&] {
+        Step(0.1);
+        return table.Screen().ShowButton->IsActiveInHierarchy() ? table.Screen().ShowButtonText->Text() : "none";
+    };
+    table.WaitForMyTurn();
+    table.See();
+    EXPECT_EQ(offer(), "none");
+
+    chen.See();
+    EXPECT_EQ(offer(), "Side Show");
+    chen.Leave();
+    EXPECT_EQ(offer(), "none");
+    dev.Leave();
+    EXPECT_EQ(offer(), "Show");
+    EXPECT_FALSE(table.Screen().HammerViewButton->IsActiveInHierarchy());
+}
+
+TEST_F(InRoom, TestModeSetsUpThreeSeatsByItself) {
+    struct Starter : TeenPattiController {
+        using TeenPattiController::OnStart;
+    };
+    table.Game().TEST = true;
+
+    std::invoke(&Starter::OnStart, table.Game());
+
+    EXPECT_TRUE(table.IsIn<SetDealerCardsState>());
+    EXPECT_EQ(table.PlayersInHand(), 3);
+    EXPECT_EQ(table.Me().Chips, 4000);
 }
 
 TEST_F(InRoom, ASwitchAbandonsTheDeal) {

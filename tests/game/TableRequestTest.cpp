@@ -24,6 +24,8 @@ TEST(TableRequest, NamesTheLobbyAndTakesTheLimits) {
     for (const auto& expected : cases) {
         const TableRequest request = TableRequest::For(expected.kind, expected.boot, expected.practice, rules);
         EXPECT_EQ(request.lobbyName, expected.lobby);
+        if (expected.lobby.isEmpty()) continue;
+        EXPECT_EQ(TableRequest::KindAndBootOf(expected.lobby), std::pair(expected.kind, expected.boot));
         EXPECT_EQ(request.limits.BootAmount, expected.bootSent) << expected.lobby.toStdString();
         EXPECT_EQ(request.limits.MaxChaal, expected.chaalLimit) << expected.lobby.toStdString();
     }

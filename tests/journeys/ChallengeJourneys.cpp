@@ -1,7 +1,5 @@
-#include "game/protocol/PhotonEventCodes.h"
 #include "game/protocol/RemoteCalls.h"
 #include "game/states/HammerState.h"
-#include "game/states/NextGameWaitState.h"
 #include "game/states/PackState.h"
 #include "game/states/SideShowState.h"
 #include "game/states/TurnBaseState.h"

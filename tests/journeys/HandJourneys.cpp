@@ -1,19 +1,19 @@
-#include "foundation/saved/PlayerConfig.h"
 #include "game/states/CardCompareState.h"
-#include "game/states/HiddenState.h"
 #include "game/states/MyTurn.h"
 #include "game/states/NextGameWaitState.h"
 #include "game/states/PackState.h"
 #include "game/states/SetDealerCardsState.h"
 #include "game/states/TurnBaseState.h"
 #include "game/states/WinnerState.h"
+#include "support/journey/LobbySteps.h"
 #include "support/table/TableDriver.h"
 
 TEST_F(Journey, FirstHand) {
     TableDriver table(*this);
     table.Rig("As Ks Qs  9h 9d 4c  2c 5d 7h");
     PracticeToLobby();
-    table.SitDown();
+    GoToTable(*this);
+    const Decimal opening = ServerChips();
     Snapshot("hand_01_waiting");
     const auto expectBooksAgree = [&] { EXPECT_EQ(table.Me().Chips, ServerChips().Truncate()); };
 
@@ -55,7 +55,7 @@ TEST_F(Journey, FirstHand) {
     EXPECT_TRUE(Sees("Next game start shortly, Please wait...5"));
     Snapshot("hand_12_countdown");
     expectBooksAgree();
-    EXPECT_GT(ServerChips(), backend::Store::kOpeningFunds.chips);
+    EXPECT_GT(ServerChips(), opening);
 
     // A pack.
     table.WaitForMyTurn();
@@ -73,6 +73,34 @@ TEST_F(Journey, FirstHand) {
     EXPECT_EQ(table.Me().PlayerType, TeenPattiGame::PACK);
     table.WaitFor<NextGameWaitState>();
     expectBooksAgree();
+
+    Click("menu");
+    Step(0.3);
+    Click("menuPopup/exit");
+    WaitForScene(Scenes::GAME_MENU);
+    EXPECT_EQ(TextOf("coins"), ServerChips().ToGroupedString());
+}
+
+TEST_F(Journey, FullTableUpToThePotLimit) {
+    constexpr int kRivals = 6;
+    TableDriver table(*this, TableDriver::kNoBots);
+    table.SitDown();
+    for (int number = 1; number <= kRivals; ++number) {
+        TablePlayer& rival = table.AddRival("rival" + QString::number(number));
+        TableDriver::OnEachTurn(rival, [&rival] { rival.Chaal(rival.Bounds().offered); });
+    }
+
+    // The dealer leaves even the longest deal its time.
+    table.WaitFor<TurnBaseState>();
+    EXPECT_TRUE(table.Me().SeeCardButton->IsActiveInHierarchy());
+    table.WaitForMyTurn();
+    Snapshot("full_table");
+
+    while (StepUntil([&] { return table.IsMyTurn() || table.IsIn<WinnerState>(); }) && table.IsMyTurn()) table.Chaal();
+    Snapshot("full_table_showdown", 2.5);
+    for (const auto& seat : table.Game().AvailablePlayers) EXPECT_TRUE(table.ShowsFaces(*seat));
+    table.WaitFor<NextGameWaitState>();
+    EXPECT_EQ(table.Me().Chips, ServerChips());
 }
 
 TEST_F(Journey, AllInWithSidePots) {
@@ -98,6 +126,7 @@ TEST_F(Journey, AllInWithSidePots) {
     Snapshot("all_in_side_pot", 0.9);
     EXPECT_EQ(table.Screen().PotValue[0]->Text(), "750");
     EXPECT_TRUE(table.Screen().SideChips[1]->IsActiveInHierarchy());
+    EXPECT_FALSE(table.Screen().PackButton->IsActiveInHierarchy());
     WaitFor([&] { return table.Screen().ReturnChips->IsActiveInHierarchy(); });
     Snapshot("all_in_returned", 0.4);
 

@@ -1,11 +1,9 @@
-#include "game/states/CardCompareState.h"
-#include "game/states/GuestPlayerJoinState.h"
-#include "game/states/HiddenState.h"
 #include "game/states/NextGameWaitState.h"
 #include "game/states/SetDealerCardsState.h"
 #include "game/states/TurnBaseState.h"
 #include "game/states/WinnerState.h"
 #include "platform/engine/Service.h"
+#include "server/GameController.h"
 #include "support/table/TableDriver.h"
 
 namespace {
@@ -139,19 +137,21 @@ TEST_F(Journey, PauseAloneLeavesTheTable) {
 
 TEST_F(Journey, LostConnectionKeepsTheSeat) {
     TableDriver table(*this, TableDriver::kNoBots);
-    table.SitDown();
-    TablePlayer& bela = table.AddRival("bela");
+    table.SitDown(GameType::HUKUM);
+    TablePlayer& bela = table.AddRival("bela", {}, GameType::HUKUM);
     table.WaitForMyTurn();
     table.See();
     const std::vector<Card> cards = table.Me().Cards;
 
     Line().Cut();
     WaitForScene(Scenes::GAME_MENU);
+    GameController::Instance->TypeOfGame = GameType::NONE;  // as after a restart
     Line().Restore();
     table.WaitForMyTurn();
 
     Snapshot("back_after_lost_connection");
     EXPECT_EQ(table.Me().Cards, cards);
+    EXPECT_TRUE(table.Screen().HukumCard->IsActiveInHierarchy());
     ExpectTableAgreesWith(bela);
     table.PlayHandOut();
     EXPECT_EQ(table.Me().Chips, ServerChips());

@@ -84,7 +84,8 @@ void BaseGameState::ClearSidePots() {
 }
 
 void BaseGameState::ShowInviteCode() {
-    if (GameType != GameType::PRIVATE_TABLE) {
+    // Not our own kind of table, which follows the dealer's choice.
+    if (GameController::Instance->TypeOfGame != GameType::PRIVATE_TABLE) {
         TableController->HideInvitePannel();
         return;
     }
@@ -101,6 +102,11 @@ void BaseGameState::CloseActionBar() {
     TableController->HidePackButton();
     TableController->HideChaalAmountView();
     TableController->HideChaalButton();
+}
+
+void BaseGameState::ReplaceActionBarByLimits() {
+    CloseActionBar();
+    ShowLimits();
 }
 
 void BaseGameState::ClearSeat(PlayerController& seat) {
@@ -183,6 +189,5 @@ void BaseGameState::Fold(int position) {
     seat->StartPackCardAnimation();
     if (!IsLocal(seat)) return;
     seat->HideSeeCardsButton();
-    CloseActionBar();
-    ShowLimits();
+    ReplaceActionBarByLimits();
 }

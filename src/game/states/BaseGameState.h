@@ -34,6 +34,8 @@ protected:
     void ShowInviteCode();
     void ShowLimits();
     void CloseActionBar();
+    // For a player who has no further move in this hand.
+    void ReplaceActionBarByLimits();
 
     // Takes a hand's cards, marks and effects off a seat, and leaves its occupant.
     static void ClearSeat(PlayerController& seat);

@@ -12,6 +12,7 @@ constexpr double kCompareSeconds = 2;
 
 void CardCompareState::Enter() {
     BaseGameState::Enter();
+    ReplaceActionBarByLimits();
     StartHandRoutine(CompareCards());
 }
 

@@ -42,11 +42,10 @@ void GuestPlayerJoinState::SyncGameForegroundPlayer(const GuestGameRecord& recor
     ShowHand(record);
     TableController->HideNextGameGuestMessage();
 
-    if (own->ActorDetail.PlayerState == PhotonUserData::kActive) {
+    if (own->ActorDetail.PlayerState == PhotonUserData::kActive && PlayerContainer->GetMePlayer()->GetScore() > 0) {
         OpenActionBar(own->ActorDetail.IsCardSeen);
     } else {
-        CloseActionBar();
-        ShowLimits();
+        ReplaceActionBarByLimits();
     }
 }
 

@@ -45,6 +45,7 @@ Routine HammerState::ThrowHammer() {
     TableController->ShowRings();
     co_await TableController->DiagonalYelloTranslate(thrower->RingSource, target->RingSource, false,
                                                      kFurtherRingBursts);
+    TableController->HideRings();
     co_await TableController->HammerAnim(thrower->HammerObject, target->HammerObject);
 
     if (Involves(MyPos)) {

@@ -42,6 +42,8 @@ void MyTurn::Enter() {
     }
     if (TableController->IsAutoChaal() && !LessScore) ChaalButtonClick(TableController->GetCurrentChaal().ToString());
     if (TableController->IsAutoPack()) autoPack_ = StartRoutine(AutoPack());
+    TableController->HideGameLimitView();
+    TableController->ShowPackButton();
     TableController->ShowChaalButton();
 }
 
@@ -57,6 +59,7 @@ void MyTurn::Exit() {
     TableController->EnableChaalButton();
     TableController->EnableHammer();
     TableController->EnableShowButton();
+    if (PlayerContainer->GetMePlayer()->GetScore() <= 0) ReplaceActionBarByLimits();
 }
 
 void MyTurn::PlayerLeft(int GlobalPosition) {

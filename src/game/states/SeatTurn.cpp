@@ -54,11 +54,13 @@ Routine SeatTurn::Play(Move move, Decimal stake, int kind, int from, int to, Del
     Game->PreviousChaalType = kind;
 
     const Ref<PlayerController> asker = PlayerContainer->Get(from);
-    asker->ShowChaalAmountView(stake, kind);
+    // A player who goes all in names the stake that was due, but pays only what is left.
+    const Decimal paid = asker->GetScore() > 0 ? std::min(stake, asker->GetScore()) : stake;
+    asker->ShowChaalAmountView(paid, kind);
     if (const Ref<PlayerController> seat = TurnSeat()) {
         seat->PreviousChaal = stake;
         seat->SetScore(move == Move::Chaal ? ChipsAfterChaal(seat->GetScore(), stake) : seat->GetScore() - stake);
-        co_await seat->MoveChaalView(stake);
+        co_await seat->MoveChaalView(paid);
         co_await TableController->AnimateTextSet(stake, true);
         if (move == Move::Show) co_await asker->ShowViewAnim(PlayerContainer->Get(to)->ShowView);
     }

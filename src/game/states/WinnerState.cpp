@@ -13,6 +13,7 @@ constexpr double kSecondsAfterAllWinners = 3;
 
 void WinnerState::Enter() {
     BaseGameState::Enter();
+    ReplaceActionBarByLimits();
     SoundManager::instance->StartAudioOtherWinnerSound();
     presentation_ = StartRoutine(ShowAnim());
 }

@@ -50,7 +50,8 @@ JsonUtils::UserPojo ProfileOf(const Request& request, const Account& account) {
 }
 
 JsonUtils::GetScorePojo ScoreOf(Store& store, const Account& account) {
-    const Funds balance = store.ledger.Balance(account.id);
+    // Without the stakes of a running hand: a seat is refilled from this after a purchase.
+    const Funds balance = store.ledger.Available(account.id);
     return {.Points = balance.chips.ToString(),
             .Hammer = QString::number(balance.hammers),
             .UserId = account.UserId(),
