@@ -136,7 +136,7 @@ TEST_F(InRoom, TestModeSetsUpThreeSeatsByItself) {
 
     EXPECT_TRUE(table.IsIn<SetDealerCardsState>());
     EXPECT_EQ(table.PlayersInHand(), 3);
-    EXPECT_EQ(table.Me().Chips, 4000);
+    EXPECT_EQ(table.Screen().BootAmountText->Text(), "200");
 }
 
 TEST_F(InRoom, ASwitchAbandonsTheDeal) {

@@ -14,6 +14,8 @@ constexpr double kSecondsAfterAllWinners = 3;
 void WinnerState::Enter() {
     BaseGameState::Enter();
     ReplaceActionBarByLimits();
+    // The last stakes would lie under the winner message.
+    for (const auto& seat : AvailablePlayers) seat->HideChaalAmountView();
     SoundManager::instance->StartAudioOtherWinnerSound();
     presentation_ = StartRoutine(ShowAnim());
 }
