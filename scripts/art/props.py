@@ -104,5 +104,5 @@ def pictures():
     for name, layers in props.items():
         yield name, document(SIZE, SIZE, *layers)
     yield "spinner", _spinner()
-    yield "notification1", _switch(on=True)
-    yield "notification2", _switch(on=False)
+    yield "notification1", _switch(on=False)
+    yield "notification2", _switch(on=True)

@@ -1,6 +1,8 @@
 #include "app/Application.h"
 
+#include "account/push/RoomPushService.h"
 #include "account/social/DesktopSocialLogin.h"
+#include "account/store/TestStore.h"
 #include "server/splash/SplashSceneScript.h"
 
 using std::make_unique;
@@ -18,7 +20,10 @@ Application::Application(const Settings& settings, Peripherals peripherals)
       rooms_(make_unique<RoomClient>(std::move(peripherals.roomTransport),
                                      RoomSettings{.serverAddress = settings.server, .appId = settings.roomAppId})),
       shareSheet_(make_unique<ClipboardShareSheet>()),
-      social_(make_unique<DesktopSocialLogin>()) {
+      social_(make_unique<DesktopSocialLogin>()),
+      purchases_(make_unique<TestStore>(settings.dataFolder + "/test-store-receipts")),
+      push_(make_unique<RoomPushService>(*rooms_)),
+      picker_(std::move(peripherals.picker)) {
     engine_.OnServicePoint.Add(&engine_, [this] { rooms_->Dispatch(); });
 
     engine_.LongLivedLayer().Instantiate("long_lived");

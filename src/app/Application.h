@@ -6,7 +6,10 @@
 #include "platform/services/CredentialStore.h"
 #include "platform/services/Device.h"
 #include "platform/services/HttpClient.h"
+#include "platform/services/ImagePicker.h"
 #include "platform/services/PreferenceStore.h"
+#include "platform/services/PurchaseService.h"
+#include "platform/services/PushService.h"
 #include "platform/services/Settings.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/services/SocialLoginService.h"
@@ -18,6 +21,7 @@ struct Peripherals {
     std::unique_ptr<AudioOutput> audio;
     std::unique_ptr<HttpClient> http;
     std::unique_ptr<RoomTransport> roomTransport;
+    std::unique_ptr<ImagePicker> picker;
     std::uint64_t randomSeed = std::random_device{}();
 };
 
@@ -42,4 +46,7 @@ private:
     ServiceScope<RoomClient> rooms_;
     ServiceScope<ShareSheet> shareSheet_;
     ServiceScope<SocialLoginService> social_;
+    ServiceScope<PurchaseService> purchases_;
+    ServiceScope<PushService> push_;
+    ServiceScope<ImagePicker> picker_;
 };

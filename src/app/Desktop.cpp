@@ -4,6 +4,7 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 
+#include "account/avatars/FileDialogPicker.h"
 #include "app/StartError.h"
 #include "backend/store/Account.h"
 #include "platform/services/DesktopDevice.h"
@@ -73,5 +74,6 @@ Peripherals Desktop::NewPeripherals() const {
     return {.device = std::make_unique<DesktopDevice>(settings_.dataFolder),
             .audio = std::make_unique<Speakers>(),
             .http = std::make_unique<NetworkHttpClient>(serverIsLocal),
-            .roomTransport = std::make_unique<WebSocketTransport>()};
+            .roomTransport = std::make_unique<WebSocketTransport>(),
+            .picker = std::make_unique<FileDialogPicker>()};
 }

@@ -29,6 +29,7 @@ const Option kOptions[] = {
     {"social-app-id", "ID", "The social network's application id", &Settings::socialAppId},
     {"graph-host", "HOST", "The social network's graph host", &Settings::graphHost},
     {"store-host", "HOST", "The app store's web host", &Settings::storeHost},
+    {"terms-url", "URL", "The page of the terms and conditions", &Settings::termsUrl},
     {"room-host-word", "WORD", "The word in the server's host name to replace...", &Settings::roomHostWord},
     {"web-host-word", "WORD", "...with this one, to name the web server", &Settings::webHostWord},
     {"keychain", "on|off", "Keep the saved password in the system's keychain", &Settings::useKeychain},

@@ -117,6 +117,7 @@ void TeenPattiController::getplayergamehistoryRPC() {
 
 void TeenPattiController::UpdateUserprofileData(const Notification& answer) {
     const auto& score = answer.As<JsonUtils::GetScorePojo>();
+    if (!Decimal::TryParse(score.Points)) return;
     // The points include the chips that stay in the bank.
     const Decimal inBank = Decimal::TryParse(PlayerConfig::Player().Difference).value_or(0);
     PlayerController0->SetScore(Decimal::Parse(score.Points) - inBank);

@@ -65,6 +65,7 @@ void ChooseGameSceneScript::OnEnable() {
     Observe(BeforPurchageClick, &Lobby::SendBeforPurchageData);
     Observe(UpdateImage, &Lobby::UpdateAvtarImage);
     Observe(UpdateImageProfilePic, &Lobby::UpdateUserProfileImage);
+    Observe(PhotonManager::PICTURE_CHANGED, &Lobby::SetUserProfileData);
     Observe(VideoBonus, &Lobby::GetVideoBonus);
     Observe(LoadNext, &Lobby::LoadNextAfterSelect);
 }

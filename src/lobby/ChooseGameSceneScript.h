@@ -205,7 +205,7 @@ public:
 
     void UpdateAvtarImage(const Notification& avatar);
     void UpdateUserProfileImage(const Notification& avatar);
-    void ShowBuyCoin();
+    Q_INVOKABLE void ShowBuyCoin();
     void ShowInboxPopup();
     void ShowInvitePopup() { ChoosePopScripts->ShowInvitePopup(); }
     void ShowSettingPopups() { ChoosePopScripts->ShowSettingPopup(); }

@@ -15,6 +15,7 @@ public:
     static inline const QString BOT_DATA_RECEIVED = "PhotonManager:Bot_data_received";
     static inline const QString SCORE_RECEIVED = "PhotonManager:ScoreReceived";
     static inline const QString INFO_DATA_RECEIVED = "PhotonManager.InfoDataReceived";
+    static inline const QString PICTURE_CHANGED = "PhotonManager.PictureChanged";
 
     static inline Ref<PhotonManager> Instance;
 

@@ -52,6 +52,7 @@ void TeenPattiSceneScript::OpenMenu() {
 void TeenPattiSceneScript::SaveScore(const Notification& notification) {
     const auto& score = notification.As<JsonUtils::GetScorePojo>();
     PopHandlerInstance->hideBuyPopup();
+    if (!Decimal::TryParse(score.Points)) return;
     PlayerDataModel player = PlayerConfig::Player();
     player.Score = score.Points;
     player.Hammer = score.Hammer;

@@ -1,11 +1,19 @@
 import QtQuick
 import TeenPatti
+import "../../account/avatars"
+import "../../account/inbox"
+import "../../account/settings"
+import "../../account/store"
 import "../rewards"
 import "../tables"
 
 // The lobby's popups, lowest first: those that open unasked lie on top.
 SceneObject {
+    id: view
+
     readonly property alias script: hub
+    signal statementRequested
+    signal storeRequested
 
     objectName: "hub"
     anchors.fill: parent
@@ -14,11 +22,11 @@ SceneObject {
     ChoosePopScript {
         id: hub
         _popupBgLayer: backdrop
-        _SettingPopup: settings
-        _BuyPopup: store
+        _SettingPopup: settings; _PopSetting: settings.script
+        _BuyPopup: store; _BuyPopups: store.script
         _VipCloubPopup: vip
-        _AvtarPopup: avatars
-        _InboxPopups: inbox
+        _AvtarPopup: avatars; _AvtarPopupScript: avatars.script
+        _InboxPopups: inbox; _InboxPopupScript: inbox.script
         _AboutPopup: about; _AboutUsPopup: about.script
         _SupportPopup: support; _SupportUsPopup: support.script
         _RangePopup: ranges; _RangePopupScript: ranges.script
@@ -41,11 +49,11 @@ SceneObject {
         Scrim {}
     }
 
-    SceneObject { id: settings; anchors.fill: parent; active: false }
-    SceneObject { id: store; anchors.fill: parent; active: false }
-    SceneObject { id: vip; anchors.fill: parent; active: false }
-    SceneObject { id: avatars; anchors.fill: parent; active: false }
-    SceneObject { id: inbox; anchors.fill: parent; active: false }
+    SettingsView { id: settings; inLobby: true; onStatementRequested: view.statementRequested() }
+    StoreView { id: store }
+    VipView { id: vip; onStoreRequested: view.storeRequested() }
+    AvatarsView { id: avatars }
+    InboxView { id: inbox }
     AboutUsView { id: about }
     SupportView { id: support }
     RangeView { id: ranges }

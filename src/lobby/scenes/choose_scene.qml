@@ -220,7 +220,11 @@ SceneObject {
         NoticeFrame { id: info; objectName: "infoPopup"; active: true; titleKey: "lobby_notice" }
     }
 
-    LobbyHub { id: hub }
+    LobbyHub {
+        id: hub
+        onStatementRequested: Handler.call(lobby, "getStatement")
+        onStoreRequested: Handler.call(lobby, "ShowBuyCoin")
+    }
     SceneObject { objectName: "BuddyParent"; anchors.fill: parent }
     BusyOverlay { id: busy }
     ReconnectView { id: reconnecting }

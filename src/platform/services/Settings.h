@@ -20,6 +20,7 @@ struct Settings {
     QString socialAppId = "teenpatti";
     QString graphHost = "graph.social.invalid";
     QString storeHost = "store.example.com";
+    QString termsUrl = "https://example.com/";
 
     bool useKeychain = true;
     bool debugLog = false;

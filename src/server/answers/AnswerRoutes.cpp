@@ -51,9 +51,10 @@ void OnLogin(const Answer& answer) {
 
 void OnProfile(const Answer& answer) {
     const auto user = answer.Trimmed<UserPojo>();
-    if (auto player = PlayerConfig::GetPlayerData()) {
+    if (auto player = PlayerConfig::GetPlayerData(); player && player->ProfilePicUrl != user.Pic) {
         player->ProfilePicUrl = user.Pic;
         PlayerConfig::SavePlayerData(*player);
+        Post(PhotonManager::PICTURE_CHANGED);
     }
     Log::Debug("GET_PROFILE=" + answer.Loggable());
 }

@@ -1,6 +1,8 @@
 import QtQuick
 import TeenPatti
 import "../chat"
+import "../../account/settings"
+import "../../account/store"
 import "../../lobby/popups"
 
 SceneObject {
@@ -16,10 +18,10 @@ SceneObject {
         _MenuPopup: menu; _MenuPopupInstance: menu.script
         _ChatPopup: chat; _ChatPopupInstance: chat.script
         _InformationPopup: rules; _InformationPopupInstance: rules.script
-        _SettingPopup: settingsRoot
+        _SettingPopup: settings
         _AboutPopup: about; _AboutUsPopup: about.script
         _SupportPopup: support; _SupportUsPopup: support.script
-        _BuyPopup: storeRoot
+        _BuyPopup: store
         _MessagePopupObject: message; _MessagePopup: message.script
         _BotNotAvailabelPopup: noBot; _BotNotAvailablePopupScript: noBot.script
     }
@@ -28,8 +30,8 @@ SceneObject {
     MenuView { id: menu }
     ChatPopupView { id: chat }
     RulesView { id: rules }
-    SceneObject { id: settingsRoot; anchors.fill: parent; active: false }
-    SceneObject { id: storeRoot; anchors.fill: parent; active: false }
+    SettingsView { id: settings }
+    StoreView { id: store }
     AboutUsView { id: about }
     SupportView { id: support }
     MessagePopupView { id: message }

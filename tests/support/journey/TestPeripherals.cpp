@@ -1,5 +1,7 @@
 #include "support/journey/TestPeripherals.h"
 
+#include "platform/services/ServicePoint.h"
+
 namespace {
 
 class TestDevice : public Device {
@@ -21,6 +23,18 @@ public:
     explicit TestAudio(Handset& handset) : handset_(handset) {}
 
     void Play(const QString& clip) override { handset_.sounds << clip; }
+
+private:
+    Handset& handset_;
+};
+
+class TestGallery : public ImagePicker {
+public:
+    explicit TestGallery(Handset& handset) : handset_(handset) {}
+
+    void Pick(const QString& /*title*/, int /*maxSize*/, Callback done) override {
+        AtServicePoint([done, path = handset_.galleryChoice] { done({path, path.isEmpty() ? "Cancelled" : ""}); });
+    }
 
 private:
     Handset& handset_;
@@ -65,5 +79,6 @@ Peripherals TestPeripherals(Handset& handset, Link& link, const QString& dataFol
             .audio = std::make_unique<TestAudio>(handset),
             .http = std::make_unique<LinkHttpClient>(handset, link),
             .roomTransport = link.NewTransport(),
+            .picker = std::make_unique<TestGallery>(handset),
             .randomSeed = 1};
 }

@@ -9,6 +9,7 @@ struct Handset {
     QStringList openedUrls;
     int vibrations = 0;
     bool quit = false;
+    QString galleryChoice;  // the file that the player picks; empty to cancel
 
     std::vector<HttpRequest> requests;
     // By address without its query. Anything else is answered by the server, or fails if it is for another host.

@@ -1,0 +1,77 @@
+#include "account/store/TestStore.h"
+
+#include <QUuid>
+
+#include "account/store/TestStoreDialog.h"
+#include "platform/services/PrivateFiles.h"
+#include "platform/services/ServicePoint.h"
+
+REGISTER_COMPONENT(TestStoreDialog)
+
+namespace {
+
+// "test-store:PRODUCT:TRANSACTION"
+QString NewReceipt(const QString& productId) {
+    return QString("test-store:%1:%2").arg(productId, QUuid::createUuid().toString(QUuid::Id128));
+}
+
+Product ProductOf(const QString& receipt) {
+    const QString id = receipt.section(':', 1, -2);
+    return {.id = id, .storeSpecificId = id, .availableToPurchase = true, .receipt = receipt};
+}
+
+}  // namespace
+
+TestStore::TestStore(QString receiptsFile)
+    : receiptsFile_(std::move(receiptsFile)),
+      unfinished_(QString::fromUtf8(ReadWholeFile(receiptsFile_)).split('\n', Qt::SkipEmptyParts)) {}
+
+void TestStore::Initialize(Ref<IStoreListener> listener, const QStringList& consumableIds) {
+    listener_ = listener;
+    productIds_ = consumableIds;
+    AtServicePoint([this] { listener_->OnInitialized(this, this); });
+    for (const QString& receipt : unfinished_) Deliver(receipt);
+}
+
+std::optional<Product> TestStore::FindProduct(const QString& id) const {
+    if (!productIds_.contains(id)) return std::nullopt;
+    return Product{.id = id, .storeSpecificId = id, .availableToPurchase = true};
+}
+
+void TestStore::InitiatePurchase(const Product& product) {
+    if (dialog_) return Refuse(product, "ExistingPurchasePending");
+
+    dialog_ = Engine::Get().LongLivedLayer().Instantiate("test_store");
+    const auto dialog = dialog_->GetComponent<TestStoreDialog>();
+    dialog->ProductName->SetText(product.id);
+    dialog->OnClosed.Add(this, [this, product](bool confirmed) {
+        dialog_ = nullptr;
+        confirmed ? Sell(product) : Refuse(product, "UserCancelled");
+    });
+}
+
+void TestStore::ConfirmPendingPurchase(const Product& product) {
+    QStringList rest = unfinished_;
+    if (rest.removeAll(product.receipt) > 0) Keep(rest);
+}
+
+void TestStore::Sell(const Product& product) {
+    const QString receipt = NewReceipt(product.id);
+    Keep(unfinished_ + QStringList{receipt}) ? Deliver(receipt) : Refuse(product, "PurchasingUnavailable");
+}
+
+void TestStore::Refuse(const Product& product, const QString& reason) {
+    AtServicePoint([this, product, reason] { listener_->OnPurchaseFailed(product, reason); });
+}
+
+void TestStore::Deliver(const QString& receipt) {
+    AtServicePoint([this, product = ProductOf(receipt)] {
+        if (listener_->ProcessPurchase(product) == PurchaseProcessingResult::Complete) ConfirmPendingPurchase(product);
+    });
+}
+
+bool TestStore::Keep(const QStringList& receipts) {
+    if (!WritePrivateFile(receiptsFile_, receipts.join('\n').toUtf8())) return false;
+    unfinished_ = receipts;
+    return true;
+}
