@@ -72,7 +72,6 @@ TEST_F(Journey, FreeCoins) {
     Click("invitePopup/share");
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(ownCode));
 
-    // INBOX
     EXPECT_TRUE(Books().ledger.Audit());
 }
 

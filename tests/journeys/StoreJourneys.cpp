@@ -1,11 +1,10 @@
 #include "account/store/IAPManager.h"
+#include "account/store/VipListScript.h"
 #include "account/video/AddMobScript.h"
 #include "foundation/saved/PlayerConfig.h"
 #include "platform/services/PrivateFiles.h"
 #include "server/PhotonManager.h"
 #include "support/journey/LobbySteps.h"
-
-using testing::IsEmpty;
 
 namespace {
 
@@ -53,7 +52,7 @@ void ExpectChips(Journey& journey, const Decimal& chips) {
     EXPECT_EQ(journey.ServerChips(), chips);
     EXPECT_EQ(Journey::TextOf("coins"), chips.ToGroupedString());
     EXPECT_EQ(UnansweredPlan(), "");
-    EXPECT_THAT(ReadWholeFile(ReceiptsFile(journey)), IsEmpty());
+    EXPECT_EQ(ReadWholeFile(ReceiptsFile(journey)), "");
 }
 
 }  // namespace
@@ -140,6 +139,35 @@ TEST_F(Journey, StoreAndSettingsAtTheTable) {
     EXPECT_EQ(PlayerConfig::Player().Score, paid) << "an answer without a balance leaves it alone";
 }
 
+TEST_F(EngineStage, VipPlanGridGrowsByRows) {
+    Show(R"(SceneObject {
+        id: grid
+        objectName: "grid"
+        Component {
+            id: cell
+            Button {
+                BuyItemScript { _OfferText: other; _CoinText: other; _HammerText: other; _PurchageAmount: price }
+                Label { id: other }
+                Label { id: price }
+            }
+        }
+        VipListScript { _CellTemplate: cell; _Content: grid }
+    })");
+    VipListScript& grid = Get<VipListScript>("grid");
+    const struct {
+        std::size_t plans;
+        int rows;
+        int height;
+    } cases[] = {{7, 3, 1400}, {4, 2, 950}, {3, 1, 500}, {0, 1, 810}, {2, 1, 810}};
+    for (const auto& [plans, rows, height] : cases) {
+        grid.Post(VipListScript::GetBuyList, std::vector(plans, JsonUtils::GetBuyPlan{.PlanPrice = "49"}));
+        EXPECT_EQ(grid.Object()->Children().size(), plans);
+        EXPECT_EQ(grid.rowCount, rows);
+        EXPECT_EQ(grid.Content->height(), height);
+    }
+    EXPECT_TRUE(Sees("Buy For Rs. 49"));
+}
+
 TEST_F(Journey, VideoBonus) {
     EnterStore(*this);
     EXPECT_EQ(TextOf("videoOffer/play"), "Play");
@@ -164,7 +192,7 @@ TEST_F(Journey, VideoBonus) {
     // The cool-down runs out also while the store is closed.
     closeVideo(true, 60 * 60 - 5);
     Click("storePopup/close");
-    Step(6);
+    Step(10);
     OpenStore(*this);
     EXPECT_EQ(TextOf("videoOffer/play"), "Play");
     ExpectChips(*this, kSettledChips + 500);

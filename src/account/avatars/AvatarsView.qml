@@ -23,13 +23,14 @@ PopupFrame {
         id: gallery
         anchors { fill: frame.body; bottomMargin: upload.height + Theme.gap }
 
-        Stack {
+        SceneObject {
             objectName: "avatars"
+            width: gallery.width
             height: measure.height * frame.zoom
-            columns: list._columCount
-            spacing: 0
+            container: grid
 
-            AvtarListScript { id: list; _CellTemplate: cell; _Content: measure; _columCount: 6 }
+            AvtarListScript { _CellTemplate: cell; _Content: measure; _columCount: grid.columns }
+            Grid { id: grid; columns: 6 }
         }
     }
     Placeholder { id: waiting; anchors.fill: gallery }

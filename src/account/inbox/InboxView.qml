@@ -49,9 +49,12 @@ PopupFrame {
 
         SceneObject {
             id: content
+            objectName: "messages"
             width: frame.body.width
+            container: rows
 
-            Stack { objectName: "messages"; spacing: 15; NotificationListScript { _CellTemplate: row; _Content: content } }
+            NotificationListScript { _CellTemplate: row; _Content: content }
+            Column { id: rows; spacing: 15 }
         }
     }
     Placeholder {

@@ -1,6 +1,7 @@
 #include "account/settings/SettingsPopup.h"
 
 #include "foundation/language/Lang.h"
+#include "foundation/records/Urls.h"
 #include "foundation/saved/PlayerConfig.h"
 #include "foundation/saved/SavedText.h"
 #include "foundation/sound/SoundManager.h"
@@ -28,7 +29,8 @@ void PlayClick() {
 
 void OpenTerms() {
     PlayClick();
-    Service<Device>().OpenUrl(Service<Settings>().termsUrl);
+    const QString& address = Service<Settings>().termsUrl;
+    Service<Device>().OpenUrl(address.isEmpty() ? Urls::T_AND_C_URL : address);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ struct Settings {
     QString socialAppId = "teenpatti";
     QString graphHost = "graph.social.invalid";
     QString storeHost = "store.example.com";
-    QString termsUrl = "https://example.com/";
+    QString termsUrl;  // Empty: the game's own page.
 
     bool useKeychain = true;
     bool debugLog = false;

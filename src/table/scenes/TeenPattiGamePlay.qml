@@ -4,6 +4,7 @@ import "../chat"
 import "../popups"
 import "../seats"
 import "../views"
+import "../../account/history"
 import "../../lobby/popups"
 import "../../server/login"
 
@@ -147,8 +148,8 @@ SceneObject {
         objectName: "withdrawal"
         titleKey: "table_withdraw"; hintKey: "table_withdraw_hint"; confirmKey: "table_withdraw"
     }
-    SceneObject { id: historyRoot; anchors.fill: parent; active: false }
-    TablePopups { id: popups }
+    HistoryView { id: history; onGamesRequested: Handler.call(table, "GetPlayerGameHistory") }
+    TablePopups { id: popups; menu.history.onClicked: history.active = true }
 
     VariationDialog { id: variations }
     Banner { id: announcement; objectName: "announcement"; face: "blue" }
