@@ -85,7 +85,7 @@ private:
                 return pause_.async_wait([this](ErrorCode) { Accept(); });
             }
             Accept();
-            Serve(std::move(socket), game_, uploads_);
+            Serve(std::move(socket), game_, bodies_);
         });
     }
 
@@ -93,7 +93,7 @@ private:
     GameThread game_;
     Acceptor acceptor_{game_.Io()};
     IoTimer pause_{game_.Io()};
-    std::shared_ptr<UploadBudget> uploads_ = std::make_shared<UploadBudget>();
+    std::shared_ptr<BodyBudget> bodies_ = std::make_shared<BodyBudget>();
 };
 
 HostedServer::HostedServer(const HostOptions& options) : listener_(std::make_unique<Listener>(options)) {

@@ -22,6 +22,7 @@ constexpr std::size_t kMaxBufferBytes = 64 << 10;
 constexpr auto kHeaderTime = 10s;
 constexpr auto kTransferTime = 30s;
 constexpr auto kFarewellTime = 2s;
+constexpr std::size_t kShortBodyBytes = 1024;
 constexpr std::size_t kDrainBytes = 4096;
 // What a quiet connection keeps of its read buffer.
 constexpr std::size_t kKeptBufferBytes = 2048;
@@ -79,8 +80,6 @@ public:
         : stream_(std::move(socket), game), deadline_(stream_.get_executor()), game_(game) {}
 
     void Accept(const Request& upgrade, Origin origin) {
-        ErrorCode ignored;
-        stream_.next_layer().set_option(Socket::send_buffer_size(kSocketSendBytes), ignored);
         stream_.read_message_max(game_.ClientLimits().frameBytes);
         stream_.auto_fragment(false);
         stream_.text(true);
@@ -166,13 +165,13 @@ private:
 
 class HttpSession final : public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(Socket socket, QString address, GameThread& game, std::shared_ptr<UploadBudget> uploads)
+    HttpSession(Socket socket, QString address, GameThread& game, std::shared_ptr<BodyBudget> bodies)
         : socket_(std::move(socket)),
           deadline_(socket_.get_executor()),
           address_(std::move(address)),
           game_(game),
-          uploads_(std::move(uploads)) {}
-    ~HttpSession() { Reserve(0); }
+          bodies_(std::move(bodies)) {}
+    ~HttpSession() { bodies_->reserved -= reserved_; }
 
     void ReadHeader() {
         parser_.emplace();
@@ -196,10 +195,8 @@ private:
         if (error) return Fail(error);
         if (parser_->is_done()) return OnRequest({});
 
-        const Limits& limits = game_.ClientLimits();
-        const std::size_t size = parser_->content_length().value_or(limits.uploadBytes);
-        if (uploads_->reserved + size > limits.uploadBytesInFlight) return Reject(http::status::service_unavailable);
-        Reserve(size);
+        const std::size_t size = parser_->content_length().value_or(game_.ClientLimits().uploadBytes);
+        if (!Reserve(size)) return Reject(http::status::service_unavailable);
         AbortAfter(deadline_, kTransferTime, weak_from_this(), socket_);
         http::async_read(socket_, buffer_, *parser_, Then(&HttpSession::OnRequest));
     }
@@ -234,7 +231,9 @@ private:
     }
 
     void Respond(const HttpResponse& response, bool keepAlive, bool headOnly) {
-        Reserve(0);
+        // A short answer, such as the outcome of a write, always goes out.
+        const std::size_t size = response.body.size();
+        if (!Reserve(size > kShortBodyBytes ? size : 0)) return Reject(http::status::service_unavailable);
         response_ = {};
         response_.result(response.status);
         response_.set(http::field::content_type, response.contentType.toStdString());
@@ -251,6 +250,7 @@ private:
 
     void OnResponded(ErrorCode error) {
         if (error) return;
+        Reserve(0);
         if (std::exchange(response_, {}).keep_alive()) return ReadHeader();
         socket_.shutdown(Socket::shutdown_send, error);
         AbortAfter(deadline_, kFarewellTime, weak_from_this(), socket_);
@@ -263,13 +263,20 @@ private:
         if (!error) socket_.async_read_some(buffer_.prepare(kDrainBytes), Then(&HttpSession::Drain));
     }
 
-    void Reserve(std::size_t bytes) { uploads_->reserved += bytes - std::exchange(reserved_, bytes); }
+    // In place of what this session held before.
+    bool Reserve(std::size_t bytes) {
+        const std::size_t total = bodies_->reserved - reserved_ + bytes;
+        if (total > game_.ClientLimits().bodyBytesInFlight) return false;
+        bodies_->reserved = total;
+        reserved_ = bytes;
+        return true;
+    }
 
     Socket socket_;
     IoTimer deadline_;
     QString address_;
     GameThread& game_;
-    std::shared_ptr<UploadBudget> uploads_;
+    std::shared_ptr<BodyBudget> bodies_;
     std::size_t reserved_ = 0;
     // Bounded, or an endless chunk header would fill it.
     beast::flat_buffer buffer_{kMaxBufferBytes};
@@ -279,12 +286,13 @@ private:
 
 }  // namespace
 
-void Serve(Socket socket, GameThread& game, std::shared_ptr<UploadBudget> uploads) {
+void Serve(Socket socket, GameThread& game, std::shared_ptr<BodyBudget> bodies) {
     ErrorCode error;
     const QString address = QString::fromStdString(socket.remote_endpoint(error).address().to_string());
     if (error) return;
     socket.set_option(asio::ip::tcp::no_delay(true), error);
-    std::make_shared<HttpSession>(std::move(socket), address, game, std::move(uploads))->ReadHeader();
+    socket.set_option(Socket::send_buffer_size(kSocketSendBytes), error);
+    std::make_shared<HttpSession>(std::move(socket), address, game, std::move(bodies))->ReadHeader();
 }
 
 }  // namespace backend

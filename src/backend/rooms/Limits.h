@@ -11,8 +11,8 @@ struct Limits {
     std::size_t connections = 20'000;
     std::size_t frameBytes = 16 << 10;
     std::size_t uploadBytes = 2 << 20;
-    // Over all connections: uploads are held in memory while they arrive.
-    std::size_t uploadBytesInFlight = 64 << 20;
+    // Over all connections: an HTTP body is held in memory until it has arrived, or the client has taken it.
+    std::size_t bodyBytesInFlight = 64 << 20;
     std::size_t sendQueueBytes = 1 << 20;
 
     Millis pingAfter{5'000};

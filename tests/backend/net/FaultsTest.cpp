@@ -1,4 +1,5 @@
 #include "backend/net/SocketFixture.h"
+#include "backend/store/Store.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST_F(Faults, AnEndlessUploadIsCutOff) {
 
 TEST_F(Faults, UnfinishedUploadsShareABoundedBudget) {
     backend::HostOptions options = Options();
-    options.server.limits.uploadBytesInFlight = 1500;
+    options.server.limits.bodyBytesInFlight = 1500;
     Host(options);
     const QByteArray header = "POST /api/UploadProfilePic HTTP/1.1\r\nContent-Length: 1000\r\n\r\n";
     const auto statusOfAnUpload = [&] {
@@ -89,6 +90,33 @@ TEST_F(Faults, UnfinishedUploadsShareABoundedBudget) {
     EXPECT_TRUE(SpinUntil([&] { return statusOfAnUpload() == 503; }));
     slow.Finish();
     EXPECT_EQ(statusOfAnUpload(), 403);
+}
+
+TEST_F(Faults, PicturesThatNobodyReadsShareThatBudgetToo) {
+    QByteArray request;
+    {
+        backend::Store books(folder.filePath("teenpatti.sqlite"));
+        const backend::AccountId owner = books.OpenAccount({}).id;
+        books.accounts.SaveUpload(owner, QByteArray(1 << 20, 'x'));
+        request = "GET " + books.accounts.Find(owner)->picture.toLatin1() + " HTTP/1.1\r\n\r\n";
+    }
+    backend::HostOptions options = Options();
+    options.server.limits.bodyBytesInFlight = 3 << 19;
+    Host(options);
+    const auto statusFor = [&](RawSocket& client) {
+        client.Write(request);
+        return client.ReadUntil("\r\n").split(' ').value(1).toInt();
+    };
+    const auto statusForAnother = [&] {
+        RawSocket client(server->Port());
+        return statusFor(client);
+    };
+
+    std::optional<RawSocket> deaf(server->Port());
+    EXPECT_EQ(statusFor(*deaf), 200);
+    EXPECT_EQ(statusForAnother(), 503);
+    deaf.reset();
+    EXPECT_TRUE(SpinUntil([&] { return statusForAnother() == 200; }));
 }
 
 }  // namespace
