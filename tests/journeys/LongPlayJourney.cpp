@@ -1,4 +1,7 @@
 #include "game/states/NextGameWaitState.h"
+#include "game/states/SetPlayersState.h"
+#include "platform/engine/Service.h"
+#include "support/fuzz/Mutator.h"
 #include "support/table/TableDriver.h"
 #include "table/popups/MenuPopup.h"
 
@@ -26,6 +29,18 @@ void TapAnything(Journey& journey, std::mt19937& random) {
                                  TableDriver::Me().SeeCardButton};
     std::erase_if(buttons, [](Button* button) { return !button->IsActiveInHierarchy() || !button->IsInteractable(); });
     journey.Click(*buttons.at(random() % buttons.size()));
+}
+
+void MoveAtRandom(TablePlayer& rival, std::mt19937& random) {
+    if (!rival.Own().seen && random() % 2 == 0) rival.See();
+    const TablePlayer::Seat& previous = rival.seats.at(rival.Previous());
+    const bool mayChallenge = rival.Own().seen && previous.seen && previous.chips > 0;
+
+    const auto whim = random() % 8;
+    if (whim == 0) return rival.Pack();
+    if (whim <= 3 && rival.ActiveCount() == 2) return rival.Show();
+    if (whim <= 3 && mayChallenge) return whim == 1 ? rival.Hammer() : rival.SideShow();
+    rival.Chaal();
 }
 
 qsizetype SceneObjectCount() {
@@ -70,4 +85,59 @@ TEST_F(Journey, LongPlay) {
         WaitForScene(Scenes::GAME_MENU);
     }
     EXPECT_TRUE(Books().ledger.Audit());
+}
+
+// People come and go, and the player looks away and comes back, at any moment of a hand.
+TEST_F(Journey, RestlessTable) {
+    constexpr int kRivals = 5;
+    constexpr int kStepsPerSecond = 4;
+    constexpr int kLongestHandSteps = 400 * kStepsPerSecond;
+    TableDriver table(*this);
+    std::mt19937 random(Mutator().Below(INT_MAX));
+    const auto aboutEvery = [&](int seconds) { return random() % (seconds * kStepsPerSecond) == 0; };
+    table.SitDown(GameType::VARIATION);
+    const QString lobby = Service<RoomClient>().Room()->lobby;
+
+    std::vector<TablePlayer*> rivals;
+    for (int number = 1; number <= kRivals; ++number) {
+        TablePlayer& rival = table.AddRival("rival" + QString::number(number), {}, GameType::VARIATION);
+        TableDriver::OnEachTurn(rival, [&] { MoveAtRandom(rival, random); });
+        rivals.push_back(&rival);
+    }
+    const auto comeOrGo = [&](TablePlayer& rival) {
+        if (!rival.Client().InRoom()) return rival.JoinTable(lobby);
+        rival.ForgetTable();
+        return rival.Leave();
+    };
+    bool lookedAway = false;
+    const auto stir = [&] {
+        const TableController& screen = table.Screen();
+        // The first rival stays, or a pause would leave the table.
+        if (aboutEvery(15)) {
+            comeOrGo(*rivals[1 + random() % (kRivals - 1)]);
+            return;
+        }
+        if (aboutEvery(table.Game().InBackground ? 4 : 40)) Engine::Get().SetPaused(!table.Game().InBackground);
+        lookedAway = lookedAway || table.Game().InBackground;
+        if (table.Game().InBackground) return;
+        if (screen.SelectVariationPanel->IsActiveInHierarchy()) Click(*screen.SelectJoker);
+        if (screen.SideAccept->IsActiveInHierarchy() && aboutEvery(3)) {
+            Click(random() % 2 == 0 ? *screen.SideAccept : *screen.SideShowReject);
+        }
+        if (table.IsMyTurn()) TapAnything(*this, random);
+    };
+
+    for (int hand = Mutator::Rounds(12); hand > 0; --hand) {
+        for (int step = 0; !table.IsIn<NextGameWaitState>() || table.Game().InBackground; ++step) {
+            ASSERT_LT(step, kLongestHandSteps) << Texts().join(" | ").toStdString();
+            stir();
+            Step(1.0 / kStepsPerSecond);
+        }
+        // After a pause only the next seating is sure to put the chips right.
+        if (!std::exchange(lookedAway, false)) {
+            ASSERT_EQ(table.Me().Chips, ServerChips().Truncate());
+        }
+        if (ServerChips() < kChipsForAHand) table.SetChips(kChipsForAHand);
+        table.WaitFor<SetPlayersState>();
+    }
 }

@@ -48,6 +48,8 @@ protected:
     void ApplyScoreVisibility(PlayerController& seat) const;
     // Takes a seat out of the hand and throws its cards in.
     void Fold(int position);
+    // False once the seat has been left, and taken by somebody who waits for the next hand.
+    static bool WasDealtIn(const PlayerController* seat) { return seat->PlayerType != TeenPattiGame::GUEST; }
     bool IsLocal(const PlayerController* seat) const { return seat == AvailablePlayers.front(); }
 
     Ref<TeenPattiController> Controller;

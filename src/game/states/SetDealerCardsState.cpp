@@ -2,6 +2,8 @@
 
 #include "game/TeenPattiController.h"
 #include "game/rules/CardGenerator.h"
+#include "game/states/CardCompareState.h"
+#include "game/states/WinnerState.h"
 
 namespace {
 
@@ -49,6 +51,7 @@ Routine SetDealerCardsState::PlayDistributeCardAnimation() {
     co_await TableController->AnimateTextSet(boots, true);
 
     for (const auto& seat : seats) {
+        if (!WasDealtIn(seat)) continue;
         seat->ShowCardsPanel();
         seat->HideCards();
     }
@@ -59,18 +62,28 @@ Routine SetDealerCardsState::PlayDistributeCardAnimation() {
 
     Game->SetChipsOnTable(boots);
     TableController->ShowChatButton();
+    for (const auto& seat : seats) seat->ShowState();
+    OpenActionBar();
+    if (PlayerContainer->isValidUser()) Controller->SendStartGameEvent();
+}
+
+// The dealer does not wait for the deal, so the player may have moved already, or the hand be over.
+void SetDealerCardsState::OpenActionBar() {
+    const Ref<PlayerController> me = PlayerContainer->GetMePlayer();
+    if (me->PlayerType == TeenPattiGame::PACK || Controller->Current<CardCompareState>() ||
+        Controller->Current<WinnerState>()) {
+        ShowLimits();
+        return;
+    }
     TableController->ShowPackButton();
     TableController->ShowChaalButton();
-    for (const auto& seat : seats) {
-        if (IsLocal(seat)) seat->ShowSeeCardsButton();
-        seat->ShowState();
-    }
-    if (PlayerContainer->isValidUser()) Controller->SendStartGameEvent();
+    if (me->ChaalType == TeenPattiGame::BLIND) me->ShowSeeCardsButton();
 }
 
 Routine SetDealerCardsState::CollectBoots(std::vector<Ref<PlayerController>> seats) {
     RoutineHandle lastFlight;
     for (const auto& seat : seats) {
+        if (!WasDealtIn(seat)) continue;
         seat->SetScore(seat->GetScore() - Game->BootAmount);
         lastFlight = StartHandRoutine(seat->MoveChaalView(Game->BootAmount));
     }

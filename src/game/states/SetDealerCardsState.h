@@ -17,5 +17,6 @@ public:
     Routine PlayDistributeCardAnimation();
 
 private:
+    void OpenActionBar();
     Routine CollectBoots(std::vector<Ref<PlayerController>> seats);
 };

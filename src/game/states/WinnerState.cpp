@@ -61,6 +61,7 @@ Routine WinnerState::Present(CardWinner winner) {
     co_await TableController->AnimatePot(seat->AnimPotDest->Position(), winner.PotNumber, winner.PlayerWonChips);
     co_await TableController->WinningMessage(winner.WinReason);
     co_await seat->PlayDropChips();
+    if (!WasDealtIn(seat)) co_return;
     // A seat that went all in holds less than nothing, because its last stake was taken in full.
     seat->SetScore(std::max(seat->GetScore(), Decimal()) + std::max(winner.PlayerWonChips, Decimal()));
 }
