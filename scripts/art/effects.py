@@ -37,6 +37,9 @@ def _chip_rain(frame):
 
 def pictures():
     yield "effects/ring", document(200, 200, ring(100, 100, 97, WHITE, 4))
+    yield "effects/challenge_ring", document(200, 200, place(
+        100, 100, ring(0, 0, 84, WHITE, 28, opacity=0.14), ring(0, 0, 84, WHITE, 16, opacity=0.3),
+        ring(0, 0, 84, WHITE, 7), around(4, sparkle(0, -84, 16))))
     yield "effects/timer_ring", document(200, 200, ring(100, 100, 90, WHITE, 20))
     yield "effects/glow", document(256, 256, glow(128, 128, 128, GOLD_LIGHT))
     yield "effects/sparkle", document(

@@ -21,6 +21,7 @@ constexpr double kSpinnerDegreesPerSecond = 100;
 void TableController::OnCreate() {
     InviteButton->OnClick.Add(this, &TableController::InviteForPrivateTable);
     WireActionBar();
+    NameFixedVariation();
     for (Ref<SceneObject>& ring : Rings) ring = Object()->Instantiate(RingTemplate);
 }
 

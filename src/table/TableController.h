@@ -92,7 +92,7 @@ public:
 
     void ShowFooterview();
     void HideFooterView() { FooterView->SetActive(false); }
-    void ShowGameLimitView(Decimal maxBlindLimit, Decimal maxChaalLimit, std::int64_t bootAmount, Decimal maxPot);
+    void ShowGameLimitView(Decimal MaxBlindLimit, Decimal MaxChaalLimit, std::int64_t BootAmount, Decimal MaxPot);
     void HideGameLimitView() { GameLimitView->SetActive(false); }
 
     void SetChaalButtonText(const QString& text) { ChaalButtonText->SetText(text); }
@@ -116,7 +116,7 @@ public:
 
     void ShowHukumCard() { HukumCard->SetActive(true); }
     void HideHukumCard() { HukumCard->SetActive(false); }
-    void SetHukumCardImage(int cardNumber);
+    void SetHukumCardImage(int CardNumber);
 
     // Outside the player's turn a button carries a box, and a tap books its move for the coming turn.
     void ResetCheckboxs();
@@ -145,7 +145,7 @@ public:
     bool MinClickDisable = false;
     bool MaxClickDisable = true;
 
-    void ShowChaalAmountView(Decimal maxChal, Decimal minChaal, Decimal currentChaal);
+    void ShowChaalAmountView(Decimal MaxChal, Decimal MinChaal, Decimal CurrentChaal);
     // As it stands, with both steps disabled.
     void ShowChaalAmountView();
     void HideChaalAmountView() { ChaalAmountView->SetActive(false); }
@@ -165,12 +165,12 @@ public:
     Decimal TableChipsValue;
     Vec2 InitPosition;
 
-    Routine AnimateTextSet(Decimal addValue, bool updateFromProperty);
+    Routine AnimateTextSet(Decimal AddValue, bool UpdateFromProperty);
     // Throws DecimalError for a text that is no number.
     void SetPotChipsValue(const QString& chips);
     void SidePotEvent(const std::vector<JsonUtils::SideChips>& pots);
     void ReturnedChips(const JsonUtils::ReturnChips& returned);
-    Routine AnimatePot(Vec2 dest, int potNumber, Decimal winningAmount);
+    Routine AnimatePot(Vec2 Dest, int PotNumber, Decimal WinningAmount);
     void ShowAnimPot() { AnimPotPanel->SetActive(true); }
     void HideAnimPot() { AnimPotPanel->SetActive(false); }
 
@@ -227,9 +227,9 @@ public:
     Routine DiagonalYelloTranslate(Ref<SceneObject> source, Ref<SceneObject> target, bool infinite, int ringsCount);
     Routine moveBorderDiagonal(Ref<SceneObject> ring, Ref<SceneObject> source, Ref<SceneObject> target, double alpha,
                                double angle);
-    Routine AllRings(Ref<SceneObject> sourceRing, Ref<SceneObject> targetRing, bool infinite, int count);
-    Routine RingAnim(Ref<SceneObject> ring, Ref<SceneObject> sourceRing, Ref<SceneObject> targetRing);
-    Routine HammerAnim(Ref<SceneObject> sourceHammer, Ref<SceneObject> targetHammer);
+    Routine AllRings(Ref<SceneObject> SourceRing, Ref<SceneObject> TargetRing, bool Infinite, int Count);
+    Routine RingAnim(Ref<SceneObject> ring, Ref<SceneObject> SourceRing, Ref<SceneObject> TargetRing);
+    Routine HammerAnim(Ref<SceneObject> SourceHammer, Ref<SceneObject> TargetHammer);
 
     // ---- TableControllerPlayers.cpp: profiles, buddies and invitations ----
 
@@ -301,7 +301,7 @@ public:
     void WithdrawProcess();
     void CancelWithdrawPopup() { WithdrawPopup->SetActive(false); }
     Q_INVOKABLE void CloseWithdrawPopup();
-    void OnZeroAmountResponse(const QString& scoreAvailable);
+    void OnZeroAmountResponse(const QString& score_availaible);
     Q_INVOKABLE void OnAddMoreChipsClick();
     void RestrictPlayerMsg(const QString& msg);
     Q_INVOKABLE void OnRestricButtonClick();
@@ -379,8 +379,10 @@ private:
 
     void SetPot(Decimal amount);
     void ResetPot();
+    void RestoreMainPot();
     Routine HideReturnedChipsLater();
 
+    void NameFixedVariation();
     Routine Toast(Ref<SceneObject> panel, Ref<Label> label, QString text, double seconds);
     Routine FillSideShowBar(Ref<SceneObject> view, Ref<Sprite> bar);
     Routine ThrowHammer(Ref<SceneObject> hammer, Ref<SceneObject> target);

@@ -78,6 +78,8 @@ void TableController::ShowShowButton(bool sideShow) {
 }
 
 void TableController::ShowFooterview() {
+    // Every hand's display begins here, also one that is rebuilt without a reset.
+    RestoreMainPot();
     FooterView->SetActive(true);
     HideChatButton();
     HidePackButton();
@@ -86,17 +88,17 @@ void TableController::ShowFooterview() {
     HideShowButton();
 }
 
-void TableController::ShowGameLimitView(Decimal maxBlindLimit, Decimal maxChaalLimit, std::int64_t bootAmount,
-                                        Decimal maxPot) {
+void TableController::ShowGameLimitView(Decimal MaxBlindLimit, Decimal MaxChaalLimit, std::int64_t BootAmount,
+                                        Decimal MaxPot) {
     GameLimitView->SetActive(true);
-    MaxChaalText->SetText(LimitInWords(maxChaalLimit));
-    MaxPotText->SetText(LimitInWords(maxPot));
-    MaxBlindText->SetText(CommonUtils::getCoinsInWord(maxBlindLimit));
-    BootAmountText->SetText(CommonUtils::getCoinsInWord(bootAmount));
+    MaxChaalText->SetText(LimitInWords(MaxChaalLimit));
+    MaxPotText->SetText(LimitInWords(MaxPot));
+    MaxBlindText->SetText(CommonUtils::getCoinsInWord(MaxBlindLimit));
+    BootAmountText->SetText(CommonUtils::getCoinsInWord(BootAmount));
 }
 
-void TableController::SetHukumCardImage(int cardNumber) {
-    HukumCard->SetPicture("cards/" + QString::number(cardNumber));
+void TableController::SetHukumCardImage(int CardNumber) {
+    HukumCard->SetPicture("cards/" + QString::number(CardNumber));
 }
 
 void TableController::ResetCheckboxs() {

@@ -55,23 +55,23 @@ Routine TableController::moveBorderDiagonal(Ref<SceneObject> ring, Ref<SceneObje
     co_await RingFlight::Fly(ring, source, target, alpha, angle);
 }
 
-Routine TableController::AllRings(Ref<SceneObject> sourceRing, Ref<SceneObject> targetRing, bool infinite, int count) {
-    for (int round = 0; infinite || round < count; ++round) {
+Routine TableController::AllRings(Ref<SceneObject> SourceRing, Ref<SceneObject> TargetRing, bool Infinite, int Count) {
+    for (int round = 0; Infinite || round < Count; ++round) {
         RoutineHandle flight;
         for (const Ref<SceneObject>& ring : Rings) {
-            flight = StartRoutine(RingAnim(ring, sourceRing, targetRing));
+            flight = StartRoutine(RingAnim(ring, SourceRing, TargetRing));
             if (ring == Rings.back()) co_await flight;
             co_await Seconds(kSlowRingGapSeconds);
         }
     }
 }
 
-Routine TableController::RingAnim(Ref<SceneObject> ring, Ref<SceneObject> sourceRing, Ref<SceneObject> targetRing) {
-    const Vec2 from = sourceRing->Position();
-    const Vec2 to = targetRing->Position();
-    ring->SetParent(sourceRing->Parent());
-    ring->SetLocalScale(sourceRing->LocalScale());
-    ring->SetAngle(sourceRing->Angle());
+Routine TableController::RingAnim(Ref<SceneObject> ring, Ref<SceneObject> SourceRing, Ref<SceneObject> TargetRing) {
+    const Vec2 from = SourceRing->Position();
+    const Vec2 to = TargetRing->Position();
+    ring->SetParent(SourceRing->Parent());
+    ring->SetLocalScale(SourceRing->LocalScale());
+    ring->SetAngle(SourceRing->Angle());
     ring->GetComponent<Graphic>()->SetAlpha(1);
     for (const double start = Time().Now(); from != to && Time().Now() - start < kSlowRingArrival;) {
         ring->SetPosition(Lerp(from, to, Time().Now() - start));
@@ -80,9 +80,9 @@ Routine TableController::RingAnim(Ref<SceneObject> ring, Ref<SceneObject> source
     ring->SetPosition(to);
 }
 
-Routine TableController::HammerAnim(Ref<SceneObject> sourceHammer, Ref<SceneObject> targetHammer) {
+Routine TableController::HammerAnim(Ref<SceneObject> SourceHammer, Ref<SceneObject> TargetHammer) {
     // The flight is the table's own, so that the hammer gets home even when the state that threw it ends first.
-    const RoutineHandle flight = StartRoutine(ThrowHammer(sourceHammer, targetHammer));
+    const RoutineHandle flight = StartRoutine(ThrowHammer(SourceHammer, TargetHammer));
     co_await flight;
 }
 

@@ -25,6 +25,11 @@ Tween Pop(SceneObject* panel, const PopTiming& timing) {
         .OnComplete(panel, [panel] { panel->SetActive(false); });
 }
 
+void Caption(Label& label, const std::map<GameType, QString>& byTableKind) {
+    const auto caption = byTableKind.find(GameController::Instance->TypeOfGame);
+    if (caption != byTableKind.end()) label.SetText(caption->second);
+}
+
 }  // namespace
 
 void TableController::RequestMsgDisplay(const QString& msg) {
@@ -45,14 +50,18 @@ Routine TableController::Toast(Ref<SceneObject> panel, Ref<Label> label, QString
 }
 
 void TableController::ShowGameMode() {
-    static const std::map<::GameType, QString> kCaptions{
-        {::GameType::NORMAL_TABLE, "Open"},
-        {::GameType::OPEN_TABLE, "Open"},
-        {::GameType::PRIVATE_TABLE, "Private"},
-        {::GameType::VARIATION, "Variation"},
-    };
-    const auto caption = kCaptions.find(GameController::Instance->TypeOfGame);
-    if (caption != kCaptions.end()) GameType->SetText(caption->second);
+    Caption(*GameType, {{::GameType::NORMAL_TABLE, "Open"},
+                        {::GameType::OPEN_TABLE, "Open"},
+                        {::GameType::PRIVATE_TABLE, "Private"},
+                        {::GameType::VARIATION, "Variation"}});
+}
+
+// What the label starts with at the tables for which ShowGameMode has no word.
+void TableController::NameFixedVariation() {
+    Caption(*GameType, {{::GameType::JOKER_TABLE, "Joker"},
+                        {::GameType::MUFLIS_TABLE, "Muflis"},
+                        {::GameType::AK47_TABLE, "AK47"},
+                        {::GameType::HUKUM, "Hukum"}});
 }
 
 Routine TableController::WinningMessage(QString msg) {

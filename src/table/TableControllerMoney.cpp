@@ -50,10 +50,10 @@ void TableController::CloseWithdrawPopup() {
                           {{PlayerConstants::KEY_UserId, PlayerConfig::Player().UserID}, {"Coins", WithdrawAmount}});
 }
 
-void TableController::OnZeroAmountResponse(const QString& scoreAvailable) {
-    Score_Availaible = scoreAvailable;
+void TableController::OnZeroAmountResponse(const QString& score_availaible) {
+    Score_Availaible = score_availaible;
     AddMoreChipsPanel->SetActive(true);
-    ErrorMesage->SetText("Your MaxAmount Withdrawal Limit is: " + scoreAvailable);
+    ErrorMesage->SetText("Your MaxAmount Withdrawal Limit is: " + score_availaible);
 }
 
 void TableController::OnAddMoreChipsClick() {

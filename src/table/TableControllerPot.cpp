@@ -30,26 +30,32 @@ void TableController::SetPot(Decimal amount) {
     TableChips->SetText(CommonUtils::getCoinsInWord(amount));
 }
 
-// The main pot flew to the last winner. Side pots are put away too, for a hand that was abandoned half way.
+// The side pots are put away too, for a hand that was abandoned half way.
 void TableController::ResetPot() {
     SetPot(0);
-    for (const Ref<SceneObject>& slot : SideChips) slot->SetActive(slot == SideChips.at(kMainPot));
+    for (const Ref<SceneObject>& slot : SideChips) slot->SetActive(false);
     PotValue.at(kMainPot)->SetText({});
+    RestoreMainPot();
+}
+
+// It flew to the last winner.
+void TableController::RestoreMainPot() {
+    SideChips.at(kMainPot)->SetActive(true);
 }
 
 void TableController::SetPotChipsValue(const QString& chips) {
     SetPot(Decimal::Parse(chips));
 }
 
-Routine TableController::AnimateTextSet(Decimal addValue, bool updateFromProperty) {
+Routine TableController::AnimateTextSet(Decimal AddValue, bool UpdateFromProperty) {
     PotPanel->startChipsAnimation();
     SoundManager::instance->StartAudioTurnCoinSound();
-    const Decimal step = addValue / kCountUpSteps;
-    for (Decimal counter = 1; counter <= addValue; counter += step) co_await NextFrame();
+    const Decimal step = AddValue / kCountUpSteps;
+    for (Decimal counter = 1; counter <= AddValue; counter += step) co_await NextFrame();
 
     // The dealer's figure may have arrived meanwhile, and already holds this stake.
-    const Decimal sum = TableChipsValue + addValue;
-    SetPot(updateFromProperty ? std::min(sum, DealersPot()) : sum);
+    const Decimal sum = TableChipsValue + AddValue;
+    SetPot(UpdateFromProperty ? std::min(sum, DealersPot()) : sum);
 }
 
 void TableController::SidePotEvent(const std::vector<JsonUtils::SideChips>& pots) {
@@ -66,13 +72,13 @@ void TableController::SidePotEvent(const std::vector<JsonUtils::SideChips>& pots
     }
 }
 
-Routine TableController::AnimatePot(Vec2 dest, int potNumber, Decimal winningAmount) {
-    const Ref<SceneObject> slot = SideChips.at(potNumber);
+Routine TableController::AnimatePot(Vec2 Dest, int PotNumber, Decimal WinningAmount) {
+    const Ref<SceneObject> slot = SideChips.at(PotNumber);
     ShowAnimPot();
     slot->SetActive(false);
     AnimPotPanel->SetPosition(slot->Position());
-    AnimPotPanel->GetComponent<PotPanelPlaceholder>()->setPotValue(CommonUtils::getCoinsInWord(winningAmount));
-    co_await Flight::FlyTo(AnimPotPanel, dest, AnimSpeed::POT_SPEED);
+    AnimPotPanel->GetComponent<PotPanelPlaceholder>()->setPotValue(CommonUtils::getCoinsInWord(WinningAmount));
+    co_await Flight::FlyTo(AnimPotPanel, Dest, AnimSpeed::POT_SPEED);
     HideAnimPot();
 }
 

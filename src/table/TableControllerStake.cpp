@@ -15,16 +15,16 @@ std::optional<Decimal> SavedChaalLimit() {
 
 }  // namespace
 
-void TableController::ShowChaalAmountView(Decimal maxChal, Decimal minChaal, Decimal currentChaal) {
-    MaxChaalAmount = maxChal;
-    MinChaalAmount = minChaal;
-    SetStake(currentChaal);
-    SetStepsDisabled(currentChaal == minChaal, currentChaal == maxChal);
+void TableController::ShowChaalAmountView(Decimal MaxChal, Decimal MinChaal, Decimal CurrentChaal) {
+    MaxChaalAmount = MaxChal;
+    MinChaalAmount = MinChaal;
+    SetStake(CurrentChaal);
+    SetStepsDisabled(CurrentChaal == MinChaal, CurrentChaal == MaxChal);
 
     // A player who is short of the stake can only put in what is left.
     const PlayerDataModel player = PlayerConfig::Player();
     const Decimal atTable = Decimal::Parse(player.Score) - Decimal::TryParse(player.Difference).value_or(0);
-    if (atTable < currentChaal) ChaalAmountText->SetText(atTable.ToString());
+    if (atTable < CurrentChaal) ChaalAmountText->SetText(atTable.ToString());
     ChaalAmountView->SetActive(true);
 }
 

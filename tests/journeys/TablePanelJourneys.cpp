@@ -1,9 +1,13 @@
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "foundation/saved/PlayerConfig.h"
 #include "game/protocol/PhotonEventCodes.h"
 #include "game/protocol/RemoteCalls.h"
 #include "game/protocol/VariationKeys.h"
 #include "game/states/NextGameWaitState.h"
+#include "support/journey/LobbySteps.h"
 #include "support/table/TableDriver.h"
 
 using testing::Contains;
@@ -315,6 +319,21 @@ TEST_F(Journey, TableMenuAndRules) {
     EXPECT_THAT(handset.sounds, Contains("click")) << "mute ends with the table that set it";
     Click("menuPopup/quit");
     EXPECT_TRUE(handset.quit);
+}
+
+TEST_F(Journey, AloneAtAPrivateTable) {
+    LogInToLobby();
+    const QString code = CreatePrivateTable(*this);
+    Snapshot("table_private", 5);
+    EXPECT_EQ(TextOf("mode"), "Private");
+    EXPECT_EQ(TextOf("invitePanel/table_code"), code);
+    Click("invitePanel/share");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), code);
+
+    Click("menu");
+    EXPECT_FALSE(Get<Button>("menuPopup/switchTable").IsInteractable());
+    Click("menuPopup/exit");
+    WaitForScene(Scenes::GAME_MENU);
 }
 
 TEST_F(Journey, TableWithoutNetwork) {

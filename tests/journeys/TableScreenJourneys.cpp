@@ -67,6 +67,36 @@ TEST_F(Journey, PotFollowsTheDealer) {
     EXPECT_EQ(screen.PotValue[0]->Text(), "");
 }
 
+TEST_F(Journey, RingsAndHammerComeToRest) {
+    TableDriver table(*this, TableDriver::kNoBots);
+    table.SitDown(GameType::MUFLIS_TABLE);
+    TablePlayer& ravi = table.AddRival("ravi", {}, GameType::MUFLIS_TABLE);
+    table.WaitForMyTurn();
+    EXPECT_EQ(TextOf("mode"), "Muflis");
+    TableController& screen = table.Screen();
+    PlayerController& me = table.Me();
+    PlayerController& rival = table.SeatOf(ravi);
+
+    screen.ShowRings();
+    for (const auto sweep : {&TableController::DiagonalYelloTranslate, &TableController::AllRings}) {
+        const RoutineHandle run = screen.StartRoutine((screen.*sweep)(me.RingSource, rival.RingSource, false, 2));
+        Step(1.4);
+        EXPECT_TRUE(run.IsRunning());
+        WaitFor([&] { return !run.IsRunning(); }, 1.5);
+        Step(0.1);
+        for (const auto& ring : screen.Rings) EXPECT_LT(Distance(ring->Position(), rival.RingSource->Position()), 1);
+    }
+
+    // The state that threw it ends in mid-flight.
+    const Vec2 home = me.HammerObject->Position();
+    const RoutineHandle thrower = screen.StartRoutine(screen.HammerAnim(me.HammerObject, rival.HammerObject));
+    Step(0.2);
+    thrower.Stop();
+    Step(2);
+    EXPECT_LT(Distance(me.HammerObject->Position(), home), 1);
+    EXPECT_FALSE(me.HammerObject->IsActiveSelf());
+}
+
 TEST_F(Journey, WinnerMessageOutlivesItsRoutine) {
     TableDriver table(*this, TableDriver::kNoBots);
     table.SitDown();

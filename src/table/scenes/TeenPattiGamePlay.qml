@@ -84,12 +84,12 @@ SceneObject {
         }
         Component {
             id: ring
-            Sprite { objectName: "ring"; active: false; width: 190; height: 190; source: "effects/ring"; color: Qt.alpha(Theme.gold, 0) }
+            Sprite { objectName: "ring"; active: false; width: 190; height: 190; source: "effects/challenge_ring"; color: Qt.alpha(Theme.gold, 0) }
         }
 
         Backdrop {}
         Felt { id: felt }
-        Seats { id: seats; onSeatTapped: seat => Handler.call(table, "OnClickGetPlayerID", seat) }
+        Seats { id: seats; stakesShown: !felt.potWon; onSeatTapped: seat => Handler.call(table, "OnClickGetPlayerID", seat) }
         TopBar { id: top }
 
         Label { id: version; anchors { bottom: parent.bottom; right: parent.right; margins: Theme.gap } size: Theme.textSmall; color: Theme.muted; opacity: 0.6 }
@@ -111,7 +111,12 @@ SceneObject {
         }
         IconButton { id: conversation; objectName: "conversation"; posX: 892; posY: -330; width: 88; height: 88; icon: "icons/mail"; onClicked: chatPanel.active = true }
 
-        ActionBar { id: bar }
+        // Once the pot is won there is no move left to offer.
+        Item {
+            anchors.fill: parent
+            visible: !felt.potWon
+            ActionBar { id: bar }
+        }
         SideShowBar { id: asking; objectName: "sideShowAsking"; key: "table_side_show_asking" }
         SideShowBar {
             id: asked

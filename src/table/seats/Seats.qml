@@ -16,6 +16,8 @@ SceneObject {
     readonly property var chatSpots: [Qt.point(-445, -325), Qt.point(-770, -10), Qt.point(-780, 345), Qt.point(-60, 485),
                                       Qt.point(60, 385), Qt.point(780, 345), Qt.point(770, -10)]
 
+    property bool stakesShown: true
+
     // Somebody else's seat was tapped.
     signal seatTapped(SceneObject seat)
 
@@ -27,7 +29,7 @@ SceneObject {
     anchors.fill: parent
 
     // Over the seats, so that a stake does not fly under the cards.
-    SceneObject { objectName: "CoinPanel"; anchors.fill: parent; z: 1 }
+    SceneObject { objectName: "CoinPanel"; anchors.fill: parent; z: 1; opacity: seats.stakesShown ? 1 : 0 }
     SceneObject { id: dealPoint; posX: 0; posY: 230 }
 
     Rival { id: seat1; number: 1; at: Qt.point(-740, -160); handAt: Qt.point(-490, -112); chipAt: Qt.point(-84, -12); chip: "blue" }

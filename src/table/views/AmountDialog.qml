@@ -16,6 +16,7 @@ Dialog {
 
     size: Qt.size(1040, 620)
     closable: false
+    onActiveChanged: if (active) field._editor.forceActiveFocus()
 
     SendChipsView { _inputField: field }
     Sprite { id: art; y: 20; width: 240; height: 240; source: dialog.picture }

@@ -5,7 +5,7 @@ import TeenPatti
 Pill {
     active: false
     posX: 0
-    posY: 70
+    posY: 74
     scale: 0
     label { size: Theme.textTitle; family: Theme.displayFont }
 }

@@ -9,6 +9,7 @@ Item {
     readonly property var slots: [mainSlot, side1, side2, side3, side4, side5, side6]
     readonly property var amounts: [mainShare.label, side1.label, side2.label, side3.label, side4.label, side5.label, side6.label]
     readonly property var slotStops: [0, -275, 275, -440, 440, -605, 605]
+    readonly property bool potWon: !mainSlot.active
 
     anchors.fill: parent
 

@@ -26,6 +26,7 @@ Item {
         anchors.top: caption.bottom
         width: parent.width
         height: figure.size * 1.4
+        text: "–"
         size: figure.size
         bold: true
         color: Theme.goldLight

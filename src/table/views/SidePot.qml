@@ -4,7 +4,7 @@ import TeenPatti
 Pill {
     active: false
     posX: 0
-    posY: 16
+    posY: 2
     height: 52
     maxWidth: 210
     face: "well"

@@ -37,13 +37,11 @@ Item {
         width: 380
         spacing: 8
 
-        // The kinds that have no caption of their own are all variations.
         Label {
             id: mode
             objectName: "mode"
             width: parent.width
             height: 48
-            text: "Variation"
             family: Theme.displayFont
             size: Theme.textLarge
             bold: true
