@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <deque>
 
+#include "../Percentile.h"
 #include "Guest.h"
 #include "ServerUnderLoad.h"
 
@@ -48,12 +49,6 @@ void AllowSockets(int count) {
     if (setrlimit(RLIMIT_NOFILE, &limit) != 0 || std::cmp_less(limit.rlim_cur, count + kSpareFiles)) {
         throw std::runtime_error("the hard limit of open files is too low for so many players");
     }
-}
-
-double Percentile(std::vector<Clock::duration>& delays, double share) {
-    const auto nth = delays.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(delays.size() - 1));
-    std::ranges::nth_element(delays, nth);
-    return std::chrono::duration<double, std::milli>(*nth).count();
 }
 
 void Measure(const Plan& plan) {

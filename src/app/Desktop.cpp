@@ -36,10 +36,10 @@ bool IsGameServer(const QUrl& url) {
 
 }  // namespace
 
-Desktop::Desktop(Settings settings)
+Desktop::Desktop(Settings settings, const backend::DealerOptions& dealer)
     : settings_(std::move(settings)), folderLock_(QDir(settings_.dataFolder).absoluteFilePath("lock")) {
     ClaimDataFolder();
-    if (settings_.server.isEmpty()) HostOrJoin();
+    if (settings_.server.isEmpty()) HostOrJoin(dealer);
 }
 
 void Desktop::ClaimDataFolder() {
@@ -55,13 +55,14 @@ void Desktop::ClaimDataFolder() {
     throw StartError("cannot write to the data folder " + folder);
 }
 
-void Desktop::HostOrJoin() {
+void Desktop::HostOrJoin(const backend::DealerOptions& dealer) {
     try {
         server_.emplace(backend::HostOptions{.listen = settings_.listen,
                                              .clockSpeed = settings_.clockSpeed,
                                              .server = {.dataFolder = settings_.dataFolder + "/server",
                                                         .appId = settings_.roomAppId,
-                                                        .web = {.honourTestReceipts = true}}});
+                                                        .web = {.honourTestReceipts = true},
+                                                        .dealer = dealer}});
     } catch (const backend::PortInUse&) {
         if (!IsGameServer(AddressOfListener(settings_.listen))) throw;
     }

@@ -10,7 +10,7 @@ class Desktop {
 public:
     // Claims the data folder. Unless the settings name a server, it hosts the bundled one or finds it running already.
     // Throws StartError.
-    explicit Desktop(Settings settings);
+    explicit Desktop(Settings settings, const backend::DealerOptions& dealer = {});
 
     // They name the server that was settled on.
     const Settings& GetSettings() const { return settings_; }
@@ -18,7 +18,7 @@ public:
 
 private:
     void ClaimDataFolder();
-    void HostOrJoin();
+    void HostOrJoin(const backend::DealerOptions& dealer);
 
     Settings settings_;
     QLockFile folderLock_;

@@ -44,6 +44,9 @@ public:
     backend::Scheduler& Clock() { return scheduler_; }
     const QString& DataFolder() const { return options_.dataFolder; }
 
+    // What the server takes for its own address on new connections, and so puts before its pictures.
+    QByteArray host = kServerHost;
+
 private:
     friend class LinkTransport;
 

@@ -14,7 +14,7 @@ public:
             if (client_->cut_ || !link_.IsRunning()) return Close();
             heldByServer_ = shared_from_this();
             ToClient([this] { receiver_.OnOpened(); });
-            id_ = link_.Server().Rooms().Open(*this, {client_->address_, Link::kServerHost});
+            id_ = link_.Server().Rooms().Open(*this, {client_->address_, link_.host});
         });
     }
 

@@ -1,0 +1,109 @@
+#include "Measurements.h"
+
+#include <unistd.h>
+
+#include <QEventLoop>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+
+#include "../Percentile.h"
+#include "LiveGame.h"
+#include "SteppedGame.h"
+#include "game/TeenPattiController.h"
+#include "game/states/SetDealerCardsState.h"
+#include "game/states/SetPlayersState.h"
+#include "game/states/WinnerState.h"
+
+namespace {
+
+using Style = RunningGame::Style;
+
+constexpr double kBriskClock = 10;
+
+double ResidentMegabytes() {
+    double allPages = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+bool IsDealOrWinnerDisplay() {
+    TeenPattiController& game = *TeenPattiController::Instance;
+    return game.Current<SetPlayersState>() || game.Current<SetDealerCardsState>() || game.Current<WinnerState>();
+}
+
+void Report(const char* what, std::vector<std::chrono::steady_clock::duration>& frames) {
+    std::fprintf(stderr, "%s: %zu frames, median %.2f ms, p99 %.2f ms, slowest %.2f ms\n", what, frames.size(),
+                 Percentile(frames, 0.5), Percentile(frames, 0.99), Percentile(frames, 1));
+}
+
+}  // namespace
+
+// The most that is resident after any frame at the table.
+double TableMegabytes(const Effort& effort) {
+    LiveGame game(kBriskClock);
+    game.GoToLobby();
+    const double inLobby = ResidentMegabytes();
+    game.GoToTable();
+
+    double most = 0;
+    const QObject watcher;
+    QObject::connect(&Engine::Get().Window(), &QQuickWindow::frameSwapped, &watcher,
+                     [&] { most = std::max(most, ResidentMegabytes()); });
+    for (int hand = 0; hand < effort.playedHands; ++hand) game.PlayHand(hand ? Style::kPackAtOnce : Style::kToTheEnd);
+    std::fprintf(stderr, "memory: %.1f MB in the lobby, at most %.1f MB at the table\n", inLobby, most);
+    return most;
+}
+
+// These hands are six hours of play. To fit them in, most are packed at once, and one frame in many is drawn.
+double GrowthPercent(const Effort& effort) {
+    constexpr int kFramesPerDrawing = 601;
+    constexpr int kHandsPerFullHand = 10;
+
+    SteppedGame game;
+    game.DrawEvery(kFramesPerDrawing);
+    game.GoToLobby();
+    game.TopUpChips();
+    game.GoToTable();
+
+    double warm = 0;
+    for (int hand = 1; hand <= effort.allHands; ++hand) {
+        game.PlayHand(hand % kHandsPerFullHand == 1 ? Style::kToTheEnd : Style::kPackAtOnce);
+        if (hand == effort.warmHands) warm = ResidentMegabytes();
+    }
+    const double last = ResidentMegabytes();
+    std::fprintf(stderr, "growth: %.1f MB after hand %d, %.1f MB after hand %d and %.1f hours\n", warm,
+                 effort.warmHands, last, effort.allHands, Time().Now() / 3600);
+    return 100 * (last - warm) / warm;
+}
+
+// From the first hand on, when nothing has been drawn before.
+double FrameMilliseconds(const Effort& effort) {
+    constexpr int kFramesPerDrawingOnTheWay = 10;
+
+    SteppedGame game;
+    game.DrawEvery(kFramesPerDrawingOnTheWay);
+    game.GoToLobby();
+    game.GoToTable();
+
+    std::vector<std::chrono::steady_clock::duration> busy, others;
+    game.DrawEvery(1);
+    game.onDrawn = [&](auto cost) { (IsDealOrWinnerDisplay() ? busy : others).push_back(cost); };
+    for (int hand = 0; hand < effort.playedHands; ++hand) game.PlayHand(hand ? Style::kPackAtOnce : Style::kToTheEnd);
+    Report("deals and winner displays", busy);
+    Report("the rest of the hands", others);
+    return Percentile(busy, 0.99);
+}
+
+// Of the whole process, so with the hosted server.
+double IdlePercent(const Effort& effort) {
+    LiveGame game(kBriskClock);
+    game.GoToLobby();
+    Engine::Get().RunInRealTime();
+
+    QEventLoop loop;
+    QTimer::singleShot(std::chrono::seconds(effort.idleSeconds), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    const std::clock_t before = std::clock();
+    loop.exec();
+    return 100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / effort.idleSeconds;
+}
