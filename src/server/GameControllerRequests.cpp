@@ -161,6 +161,7 @@ void GameController::GetRedeemBonus() {
 }
 
 void GameController::GetVideoBonus() {
+    Log::Debug("Video Bonus From Server");
     SendAsUser(Rpc::GET_VIDEO_BONUS);
 }
 

@@ -1,7 +1,8 @@
+#include <QTest>
+
 #include "account/avatars/AvtarListScript.h"
 #include "account/avatars/AvtarPopupScript.h"
 #include "account/avatars/FileDialogPicker.h"
-#include "account/avatars/GalleryDialog.h"
 #include "foundation/saved/PlayerConfig.h"
 #include "platform/services/PrivateFiles.h"
 #include "platform/ui/Sprite.h"
@@ -42,6 +43,15 @@ QString PictureOnServer(Journey& journey) {
 bool HeaderIsBlue() {
     const QImage picture = Journey::Get<Sprite>("avatarButton").GetPicture().Image();
     return !picture.isNull() && picture.pixelColor(0, 0).blue() > 250 && picture.pixelColor(0, 0).red() < 5;
+}
+
+// The file dialog is Qt's own, and lies outside the canvas.
+QQuickItem* DialogItem(const QString& text, QQuickItem* item = Engine::Get().Window().contentItem()) {
+    if (item->isVisible() && item->property("text") == text) return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = DialogItem(text, child)) return found;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -104,12 +114,19 @@ TEST_F(Journey, AvatarUploadOutlastsItsPopup) {
 
 TEST_F(Journey, GalleryIsTheFileDialog) {
     GoToLoginScreen();
-    FileDialogPicker picker;
+    const QTemporaryDir album;
+    ASSERT_TRUE(QFile::copy(Photo(*this, Qt::green, {2000, 1500}), album.filePath("holiday.png")));
+    FileDialogPicker picker(album.path());
     ImagePicker::Result picked;
     picker.Pick("Pick Image", 1024, [&](const ImagePicker::Result& result) { picked = result; });
+
+    // Qt lists the folder on a thread of its own.
+    ASSERT_TRUE(QTest::qWaitFor([] { return DialogItem("holiday.png") != nullptr; }, 30'000));
     Snapshot("gallery");
-    Get<GalleryDialog>("gallery").Accept(QUrl::fromLocalFile(Photo(*this, Qt::green, {2000, 1500})));
+    Click(*DialogItem("holiday.png"));
+    Click(*DialogItem("Open"));
     Step(0.1);
+    ASSERT_NE(picked.path, "") << picked.reason.toStdString();
     EXPECT_EQ(QImage(picked.path).size(), QSize(1024, 768));
     EXPECT_FALSE(Find("gallery"));
 }

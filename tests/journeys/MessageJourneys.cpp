@@ -1,6 +1,8 @@
 #include "account/inbox/NotificationListScript.h"
+#include "account/push/PushNotificationManger.h"
 #include "foundation/saved/PlayerConfig.h"
 #include "foundation/saved/Preferences.h"
+#include "server/GameController.h"
 #include "support/journey/LobbySteps.h"
 
 namespace {
@@ -78,4 +80,18 @@ TEST_F(Journey, Push) {
     Click("buddyInvite/cancel");
     EXPECT_FALSE(Find("buddyInvite"));
     EXPECT_EQ(Scene(), Scenes::GAME_MENU);
+}
+
+TEST_F(Journey, OlderPushManagerShowsAnybodysInvitation) {
+    LogInToLobby();
+    const Ref<SceneObject> panel = Get("BuddyParent").Instantiate(GameController::Instance->BuddyInvitePopup);
+    panel->setObjectName("BuddyInvitePanel");
+    panel->SetActive(false);
+    Engine::Get().LongLivedLayer().Children().front()->AddComponent<PushNotificationManger>();
+    Step(0.25);
+
+    Push(*this, InvitationFor("999"));
+    EXPECT_TRUE(Find("BuddyInvitePanel"));
+    Click("pushBanner");
+    EXPECT_EQ(PushNotificationManger::extraMessage, "Notification opened with text: Bob invites you.");
 }

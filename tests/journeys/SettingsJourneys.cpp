@@ -6,11 +6,15 @@
 #include "platform/engine/Resources.h"
 #include "platform/ui/Sprite.h"
 #include "support/journey/LobbySteps.h"
+#include "support/table/TableDriver.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
+
+const std::pair<QString, QString> kCaptionByLanguage[] = {
+    {"Hindi", "हिन्दी"}, {"Gujrati", "ગુજરાતી"}, {"Bengali", "বাংলা"}, {"English", "English"}};
 
 void Open(Journey& journey, const QString& button) {
     journey.Click(button);
@@ -84,13 +88,11 @@ TEST_F(Journey, Settings) {
     Open(*this, "passwordForm/close");
 
     const auto keyByEnglish = KeyByEnglish();
-    const std::pair<QString, QString> languages[] = {
-        {"Hindi", "हिन्दी"}, {"Gujrati", "ગુજરાતી"}, {"Bengali", "বাংলা"}, {"English", "English"}};
     const std::pair<QString, QString> popups[] = {{"storeButton", "storePopup"},
                                                   {"vipButton", "vipPopup"},
                                                   {"avatarButton", "avatarPopup"},
                                                   {"inboxButton", "inboxPopup"}};
-    for (const auto& [language, caption] : languages) {
+    for (const auto& [language, caption] : kCaptionByLanguage) {
         Click("language");
         if (language == "Hindi") Snapshot("settings_languages");
         ClickText(caption);
@@ -119,6 +121,25 @@ TEST_F(Journey, Settings) {
     EXPECT_EQ(Scene(), Scenes::LOGIN_SCENE);
     Launch();
     LogInToLobby(kUserName, " new secret");
+}
+
+TEST_F(Journey, SettingsAtTheTable) {
+    TableDriver table(*this);
+    table.SitDown();
+    table.WaitForMyTurn();
+
+    const auto keyByEnglish = KeyByEnglish();
+    for (const auto& [language, caption] : kCaptionByLanguage) {
+        Open(*this, "settings");
+        EXPECT_FALSE(Find("changePassword"));
+        Click("language");
+        ClickText(caption);
+        // The code writes these two, and what it writes is in English.
+        EXPECT_THAT(LeftInEnglish(keyByEnglish), testing::Each(testing::AnyOf("Blind", "Open")));
+        ExpectReadable(*this, "settings_table_" + language);
+        Click("settingsPopup/close");
+        EXPECT_FALSE(Find("settingsPopup"));
+    }
 }
 
 TEST_F(Journey, SettingsLinks) {

@@ -119,15 +119,10 @@ TEST_F(Journey, StoreLeavesAPurchaseOfNoKnownPlanPending) {
     EXPECT_EQ(ReadWholeFile(ReceiptsFile(*this)), withdrawn);
 }
 
-TEST_F(Journey, StoreAndSettingsAtTheTable) {
+TEST_F(Journey, StoreAtTheTable) {
     LogInToLobby();
     GoToTable(*this);
     Step(1);
-
-    Click("settings");
-    Snapshot("settings_table");
-    EXPECT_FALSE(Find("changePassword"));
-    Click("settingsPopup/close");
 
     OpenStore(*this, "store");
     Buy(*this, "Rs. 49");

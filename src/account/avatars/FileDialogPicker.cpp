@@ -1,6 +1,8 @@
 #include "account/avatars/FileDialogPicker.h"
 
+#include <QDir>
 #include <QImageReader>
+#include <QStandardPaths>
 
 #include "account/avatars/GalleryDialog.h"
 #include "platform/engine/Service.h"
@@ -19,7 +21,12 @@ void FileDialogPicker::Pick(const QString& title, int maxSize, Callback done) {
         AtServicePoint([done, result] { done(result); });
         dialog->Object()->Destroy();
     });
-    dialog->Open(title);
+    dialog->Open(title, QUrl::fromLocalFile(folder_));
+}
+
+QString FileDialogPicker::PicturesFolder() {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QDir(pictures).exists() ? pictures : QDir::homePath();
 }
 
 QString FileDialogPicker::Fitted(const QString& path, int maxSize) {

@@ -12,10 +12,10 @@ public:
     // With an empty path when the player cancels.
     Event<const QString&> OnClosed;
 
-    void Open(const QString& title) { emit openRequested(title); }
+    void Open(const QString& title, const QUrl& folder) { emit openRequested(title, folder); }
     Q_INVOKABLE void Accept(const QUrl& file) { OnClosed(file.toLocalFile()); }
     Q_INVOKABLE void Reject() { OnClosed({}); }
 
 signals:
-    void openRequested(const QString& title);
+    void openRequested(const QString& title, const QUrl& folder);
 };

@@ -43,7 +43,7 @@ void TestStore::InitiatePurchase(const Product& product) {
 
     dialog_ = Engine::Get().LongLivedLayer().Instantiate("test_store");
     const auto dialog = dialog_->GetComponent<TestStoreDialog>();
-    dialog->ProductName->SetText(product.id);
+    dialog->ProductName->SetText(product.id.toUpper().replace('_', ' '));
     dialog->OnClosed.Add(this, [this, product](bool confirmed) {
         dialog_ = nullptr;
         confirmed ? Sell(product) : Refuse(product, "UserCancelled");

@@ -3,7 +3,7 @@ import TeenPatti
 
 Button {
     objectName: "pushBanner"
-    posX: 0
+    posX: -100
     posY: 465
     width: 1040
     height: 126
