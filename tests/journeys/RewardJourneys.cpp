@@ -72,6 +72,14 @@ TEST_F(Journey, FreeCoins) {
     Click("invitePopup/share");
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(ownCode));
 
+    Click("inboxButton");
+    Step(0.25);
+    Click("inboxPopup/message");
+    Collect(*this, "bonusPopup", "You Get 1,000 Bonus Coins.");
+    Click("inboxButton");
+    Step(0.25);
+    EXPECT_FALSE(Find("inboxPopup/message"));
+    ExpectBalance(*this, 63'500);
     EXPECT_TRUE(Books().ledger.Audit());
 }
 

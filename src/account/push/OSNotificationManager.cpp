@@ -20,7 +20,7 @@ const QString kPlaceholderId = "123456";
 
 void ShowInvitation(const JsonUtils::BuddyPlayingTableInfo& invitation) {
     const Ref<SceneObject> parent = Engine::Get().Find("BuddyParent");
-    if (!parent) return;  // only the lobby has a place for it
+    if (!parent) return;  // only the lobby and the table have a place for it
 
     Log::Debug("invitebuddyKey3");
     const Ref<SceneObject> popup = parent->Instantiate(GameController::Instance->BuddyInvitePopup);

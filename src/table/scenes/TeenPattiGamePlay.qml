@@ -173,6 +173,8 @@ SceneObject {
         okKey: "table_exit_to_lobby"
         ok.onClicked: Handler.call(table, "OnRestricButtonClick")
     }
+    // Lifted, so that a buddy's invitation lies clear of the player's own cards.
+    SceneObject { objectName: "BuddyParent"; posX: 0; posY: 590 }
     NoticeDialog { id: info; objectName: "info" }
     EventMessageView { id: eventMessage }
     BusyOverlay { id: busy }
