@@ -15,6 +15,8 @@ public:
     // They name the server that was settled on.
     const Settings& GetSettings() const { return settings_; }
     Peripherals NewPeripherals() const;
+    // Null unless this window is the host.
+    backend::HostedServer* Server() { return server_ ? &*server_ : nullptr; }
 
 private:
     void ClaimDataFolder();

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <csignal>
 #include <cstdio>
+#include <iostream>
 
 #include "backend/net/HostedServer.h"
 
@@ -21,12 +22,14 @@ backend::HostOptions ReadOptions() {
     const QCommandLineOption appId("app-id", "The application id that clients must give.", "ID", options.server.appId);
     const QCommandLineOption testReceipts("accept-test-receipts", "Give chips for the test store's free receipts.");
     const QCommandLineOption clockSpeed("clock-speed", "Run the tables' clock this many times as fast.", "FACTOR", "1");
+    const QCommandLineOption stepped("stepped-clock",
+                                     "For tests: move the clock by the milliseconds on each line of input.");
 
     QCommandLineParser parser;
     parser.setApplicationDescription("The Teen Patti server: rooms, dealer and accounts on one port.");
     const QCommandLineOption help({"h", "help"}, "Show this help.");
     const QCommandLineOption version("version", "Show the version.");
-    parser.addOptions({listen, dataDir, appId, testReceipts, clockSpeed, help, version});
+    parser.addOptions({listen, dataDir, appId, testReceipts, clockSpeed, stepped, help, version});
 
     if (!parser.parse(QCoreApplication::arguments())) throw backend::StartError(parser.errorText());
     if (parser.isSet(help)) parser.showHelp();
@@ -40,6 +43,7 @@ backend::HostOptions ReadOptions() {
     if (!(options.clockSpeed > 0 && options.clockSpeed <= kFastestClock)) {
         throw backend::StartError(QStringLiteral("--clock-speed takes a number above 0, up to %1").arg(kFastestClock));
     }
+    if (parser.isSet(stepped)) options.clockSpeed = backend::HostOptions::kSteppedClock;
     options.server.dataFolder = parser.value(dataDir);
     options.server.appId = parser.value(appId);
     options.server.web.honourTestReceipts = parser.isSet(testReceipts);
@@ -64,6 +68,20 @@ sigset_t BlockStopSignals() {
     return stops;
 }
 
+void WaitForStop(const sigset_t& stops) {
+    int received = 0;
+    sigwait(&stops, &received);
+}
+
+// Until the input ends. Each step is confirmed with a line.
+void StepAsTold(backend::HostedServer& server, const sigset_t& stops) {
+    pthread_sigmask(SIG_UNBLOCK, &stops, nullptr);
+    for (int milliseconds = 0; std::cin >> milliseconds;) {
+        server.Advance(backend::Millis(milliseconds));
+        std::cout << "Stepped" << std::endl;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,11 +93,11 @@ int main(int argc, char** argv) {
     AllowManySockets();
 
     try {
-        const backend::HostedServer server(ReadOptions());
+        const backend::HostOptions options = ReadOptions();
+        backend::HostedServer server(options);
         std::printf("Listening on ws://%s\n", qPrintable(server.Address()));
         std::fflush(stdout);
-        int received = 0;
-        sigwait(&stops, &received);
+        options.clockSpeed == backend::HostOptions::kSteppedClock ? StepAsTold(server, stops) : WaitForStop(stops);
     } catch (const backend::StartError& error) {
         std::fprintf(stderr, "teenpatti-server: %s\n", error.what());
         return EXIT_FAILURE;

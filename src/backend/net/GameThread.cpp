@@ -24,7 +24,7 @@ GameThread::~GameThread() {
 void GameThread::Open(const HostOptions& options) {
     speed_ = options.clockSpeed;
     ServerOptions server = options.server;
-    server.limits = limits_ = InGameTime(server.limits, speed_);
+    server.limits = limits_ = IsStepped() ? server.limits : InGameTime(server.limits, speed_);
     core_ = std::make_unique<ServerCore>(Runtime{scheduler_, random_, workers_}, server);
     commits_.emplace(core_->Books().database, disk_, options.beforeSync);
     Settle();
@@ -35,7 +35,12 @@ void GameThread::Run() {
     }
 }
 
+void GameThread::Advance(Millis time) {
+    Enter([&](ServerCore&) { scheduler_.AdvanceTo(Now() + time); });
+}
+
 void GameThread::CatchUp() {
+    if (IsStepped()) return;
     scheduler_.AdvanceTo(std::chrono::floor<Millis>((std::chrono::steady_clock::now() - start_) * speed_));
     commits_->EndStep();
 }
@@ -44,7 +49,7 @@ void GameThread::Settle() {
     scheduler_.AdvanceTo(scheduler_.Now());
     commits_->EndStep();
     const std::optional<Millis> due = scheduler_.NextDue();
-    if (!due || (armedFor_ && *armedFor_ <= *due)) return;
+    if (!due || IsStepped() || (armedFor_ && *armedFor_ <= *due)) return;
 
     armedFor_ = due;
     timer_.expires_at(start_ + std::chrono::ceil<std::chrono::microseconds>(*due / speed_));

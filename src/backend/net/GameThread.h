@@ -26,6 +26,7 @@ public:
     void Open(const HostOptions& options);
     // Until Io() is stopped.
     void Run();
+    void Advance(Millis time);
 
     // Every call into the core goes through here, so that the clock is right before it and the timer after it.
     template <class Action>
@@ -57,6 +58,7 @@ private:
 
     static constexpr int kWorkerThreads = 2;
 
+    bool IsStepped() const { return speed_ == HostOptions::kSteppedClock; }
     void CatchUp();
     void Settle();
 

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QLockFile>
 #include <QUrl>
+#include <boost/asio/post.hpp>
+#include <future>
 
 #include "backend/net/GameThread.h"
 #include "backend/net/Sessions.h"
@@ -39,7 +41,7 @@ class HostedServer::Listener {
 public:
     // The port comes first: who finds it taken may join the server there, and has then touched nothing.
     explicit Listener(const HostOptions& options) : lock_(QDir(options.server.dataFolder).filePath("server.lock")) {
-        if (!(options.clockSpeed > 0)) throw StartError("the clock speed must be above 0");
+        if (!(options.clockSpeed >= 0)) throw StartError("the clock cannot run backwards");
         Listen(options.listen);
         Claim(options.server.dataFolder);
         try {
@@ -54,6 +56,13 @@ public:
     tcp::endpoint Endpoint() const { return acceptor_.local_endpoint(); }
     void Run() { game_.Run(); }
     void Stop() { game_.Io().stop(); }
+
+    void Advance(Millis time) {
+        const auto step = std::make_shared<std::packaged_task<void()>>([this, time] { game_.Advance(time); });
+        std::future<void> done = step->get_future();
+        asio::post(game_.Io(), [step] { (*step)(); });
+        done.get();
+    }
 
 private:
     void Listen(const QString& listen) {
@@ -107,6 +116,10 @@ HostedServer::HostedServer(const HostOptions& options) : listener_(std::make_uni
 HostedServer::~HostedServer() {
     listener_->Stop();
     thread_.join();
+}
+
+void HostedServer::Advance(Millis time) {
+    listener_->Advance(time);
 }
 
 }  // namespace backend

@@ -12,6 +12,9 @@
 namespace backend {
 
 struct HostOptions {
+    // The speed of a clock that moves only by HostedServer::Advance.
+    static constexpr double kSteppedClock = 0;
+
     // HOST:PORT. Port 0 takes any free one.
     QString listen = QStringLiteral("127.0.0.1:%1").arg(kDefaultServerPort);
     // Above 1 the game runs faster than real time. How long a client may stay silent does not change.
@@ -42,6 +45,9 @@ public:
     // HOST:PORT, with the port that was taken.
     const QString& Address() const { return address_; }
     int Port() const { return port_; }
+
+    // Moves a stepped clock, and returns when all that fell due has been done.
+    void Advance(Millis time);
 
 private:
     class Listener;

@@ -1,21 +1,14 @@
 #include "platform/services/rooms/socket/WebSocketTransport.h"
 
 #include <QWebSocket>
-#include <chrono>
 
 namespace {
 
-using namespace std::chrono_literals;
-
-// Shorter than the screens' retry period, so that each retry finds the last attempt over.
-constexpr auto kConnectTimeout = 8s;
-// A live server sends something every few seconds.
-constexpr auto kSilenceTimeout = 15s;
 constexpr quint64 kMaxFrameBytes = 4 << 20;
 
 }  // namespace
 
-WebSocketTransport::WebSocketTransport() {
+WebSocketTransport::WebSocketTransport(SocketTimeouts timeouts) : timeouts_(timeouts) {
     watchdog_.setSingleShot(true);
     watchdog_.callOnTimeout([this] { Fail(QStringLiteral("The server does not answer")); });
 }
@@ -32,18 +25,18 @@ void WebSocketTransport::Open(const QString& address, Receiver& receiver) {
     socket_->setMaxAllowedIncomingMessageSize(kMaxFrameBytes);
 
     QObject::connect(socket_, &QWebSocket::connected, &owner_, [this] {
-        watchdog_.start(kSilenceTimeout);
+        watchdog_.start(timeouts_.silence);
         receiver_->OnOpened();
     });
     QObject::connect(socket_, &QWebSocket::textMessageReceived, &owner_, [this](const QString& message) {
-        watchdog_.start(kSilenceTimeout);
+        watchdog_.start(timeouts_.silence);
         receiver_->OnFrame(message.toUtf8());
     });
     const auto fail = [this] { Fail(socket_->errorString()); };
     QObject::connect(socket_, &QWebSocket::disconnected, &owner_, fail);
     QObject::connect(socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), &owner_, fail);
 
-    watchdog_.start(kConnectTimeout);
+    watchdog_.start(timeouts_.connect);
     socket_->open(QUrl(address));
 }
 
@@ -56,18 +49,24 @@ void WebSocketTransport::Flush() {
 }
 
 void WebSocketTransport::Close() {
-    watchdog_.stop();
-    receiver_ = nullptr;
-    QWebSocket* socket = std::exchange(socket_, nullptr);
-    if (!socket) return;
-    socket->disconnect(&owner_);
+    QWebSocket* socket = Release();
     // Closing also sends what is still waiting.
-    if (socket->state() == QAbstractSocket::ConnectedState) socket->close();
-    socket->deleteLater();
+    if (socket && socket->state() == QAbstractSocket::ConnectedState) socket->close();
 }
 
 void WebSocketTransport::Fail(const QString& reason) {
     Receiver* receiver = receiver_;
-    Close();
+    // Without a farewell: a socket that is reporting its end still calls itself connected.
+    Release();
     if (receiver) receiver->OnClosed(reason);
+}
+
+QWebSocket* WebSocketTransport::Release() {
+    watchdog_.stop();
+    receiver_ = nullptr;
+    QWebSocket* socket = std::exchange(socket_, nullptr);
+    if (!socket) return nullptr;
+    socket->disconnect(&owner_);
+    socket->deleteLater();
+    return socket;
 }

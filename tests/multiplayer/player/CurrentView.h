@@ -1,0 +1,6 @@
+#pragma once
+
+#include "multiplayer/Remote.h"
+
+// What the running game shows.
+remote::View CurrentView();
