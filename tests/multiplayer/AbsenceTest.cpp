@@ -57,14 +57,22 @@ TEST_F(Multiplayer, TheAnnouncerIsKilledInTheMiddleOfAMove) {
     const Decimal pot = mover.View().table.pot;
     const Decimal chips = OpenBooks().ChipsOf(announcer.name);
 
-    Move(mover, "chaal");
-    WaitFor("the stake to leave", [&] { return !announcer.View().table.seats.at(mover.name).hasTurn; });
-    announcer.Process().Kill();
+    const auto startMove = [&] {
+        Player& player = NextTurn(all);
+        Move(player, "chaal");
+        WaitFor("the stake to leave", [&] { return !announcer.View().table.seats.at(player.name).hasTurn; });
+    };
 
-    // The move counts, and counts once.
+    // Hung, it is still the announcer, and the dealer goes on without its report. The move counts, and counts once.
+    startMove();
+    announcer.frozen = true;
     EXPECT_EQ(NextTurn(others).View().table.pot, pot + 100);
-    AnnouncerOf(others);
-    Move(NextTurn(others), "chaal");
+    announcer.frozen = false;
+
+    startMove();
+    announcer.Process().Kill();
+    EXPECT_EQ(NextTurn(others).View().table.pot, pot + 200);
+    EXPECT_EQ(&AnnouncerOf(others), others[0]);
     Move(NextTurn(others), "chaal");
 
     // The seat is kept until its turn has run out.
@@ -136,5 +144,12 @@ TEST_F(Multiplayer, ClientsLogBackInAfterTheServerIsKilled) {
     for (const auto& [name, chips] : settled) EXPECT_EQ(OpenBooks().ChipsOf(name), chips);
     Snapshot(all, "server_back");
     SitDown(all);
-    PlayHandOut(all);
+    EXPECT_EQ(PlayersInHand(NextTurn(all)), 4);
+
+    // A server that no longer knows them sends them back to the login screen.
+    KillServer();
+    EraseBooks();
+    StartServer();
+    Open(all, "blockPopup/ok");
+    WaitForAll(all, "the login screen", [](Player& player) { return player.Shows("choices/login"); });
 }

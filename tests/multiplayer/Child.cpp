@@ -15,6 +15,7 @@ constexpr int kForEver = -1;
 Child::Child(const QString& program, const QStringList& arguments, const QString& folder) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("TMPDIR", folder);
+    environment.insert("ASAN_OPTIONS", "quarantine_size_mb=32:" + environment.value("ASAN_OPTIONS"));
     // The player program would take this one's filter, shard and report file for its own.
     for (const QString& name : environment.keys()) {
         if (name.startsWith("GTEST_")) environment.remove(name);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <list>
 
@@ -27,6 +28,7 @@ protected:
     // teenpatti-server, always at the same address and on the same books.
     void StartServer();
     void KillServer() { server_.reset(); }
+    void EraseBooks() { QDir(serverFolder_).removeRecursively(); }
     Books OpenBooks() const { return Books(serverFolder_); }
 
     // A game at its splash screen. The same name has the same data folder.
@@ -68,6 +70,7 @@ protected:
     static int PlayersInHand(const Player& witness);
     static Players Without(Players players, const Player& one);
 
+    // What everybody sees, for a failure's message.
     std::string Screens();
 
 private:

@@ -8,7 +8,7 @@ namespace remote {
 // Tells a reply from whatever else the game prints.
 inline constexpr char kReplyMark = '@';
 
-// One step of the common clock. A frame takes one step to reach the other players.
+// One step of the common clock. What a player sends reaches the others within a step or two.
 inline constexpr int kStepMillis = 200;
 
 enum class Verb {

@@ -8,7 +8,6 @@
 
 namespace {
 
-// Not a number unless the label holds one, which fails the test.
 Decimal NumberOn(const Label& label) {
     return Decimal::Parse(QString(label.Text()).remove(','));
 }

@@ -52,11 +52,14 @@ void SteppedLine::OnFrame(const QByteArray& frame) {
         roomLists_.pop_front();
         if (asker == Asker::Probe) return;
     } else if (refusal) {
-        // The game is honest, so it is a fault on one side or the other.
-        if (refusal->error.code != RoomErrorCode::Unreachable) Log::Warning("Refused: " + refusal->error.message);
+        // The game is honest, so any other refusal is a fault on one side or the other.
+        const bool expected = loginEnded_ || refusal->error.code == RoomErrorCode::Unreachable;
+        if (!expected) Log::Warning("Refused: " + refusal->error.message);
         answersDue_ = 0;
     } else if (std::holds_alternative<frames::Answer>(arrival)) {
-        --answersDue_;
+        answersDue_ = std::max(answersDue_ - 1, 0);
+    } else if (std::holds_alternative<frames::Unbound>(arrival)) {
+        loginEnded_ = true;
     }
     game_->OnFrame(frame);
 }

@@ -35,6 +35,7 @@ private:
     RoomTransport::Receiver* game_ = nullptr;
     bool connecting_ = false;
     bool unplugged_ = false;
+    bool loginEnded_ = false;
     bool sentSinceProbe_ = false;
     std::deque<Asker> roomLists_;
     // A login is answered out of turn, when its password has been hashed.
