@@ -2,8 +2,9 @@
 
 #include <QFileInfo>
 
-#include "foundation/pictures/DecodePicture.h"
+#include "foundation/pictures/DownloadPicture.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/LogInk.h"
 #include "platform/engine/Service.h"
 #include "platform/services/Device.h"
 #include "platform/services/PrivateFiles.h"
@@ -33,16 +34,8 @@ HttpCall ReadCached(const QString& path) {
 }  // namespace
 
 Routine CommonUtils::SetImageFromURL(SceneComponent* /*runner*/, QString url, Ref<Sprite> image) {
-    Log::Debug("pictureURL=" + url);
-    if (url.isEmpty()) co_return;
-
-    const HttpCall download = Service<HttpClient>().Send(HttpRequest::Get(url));
-    co_await download;
-    const Picture picture = DecodePicture(download.Response().body);
-    if (!picture || !image) co_return;
-
-    Log::Debug("ProfilePicUrlSet");
-    image->SetPicture(picture);
+    Log::Debug(Log::Ink::Green, "pictureURL=" + url);
+    return DownloadPicture(url, image, [] { Log::Debug("ProfilePicUrlSet"); });
 }
 
 HttpCall CommonUtils::getCachedWWW(SceneComponent* runner, const QString& url) {

@@ -36,6 +36,8 @@ void GameController::OnCreate() {
 }
 
 void GameController::OnStart() {
+    // A second copy lives to the end of its frame, and must not take the callbacks with it.
+    if (Instance != this) return;
     Service<Device>().multiTouchEnabled = false;
     PhotonInstance = PhotonManager::Instance;
     PhotonInstance->Attach(this);
@@ -43,12 +45,12 @@ void GameController::OnStart() {
 }
 
 void GameController::AttachScene(IBaseScene* scene) {
-    scene_ = scene;
+    Scene = scene;
     PhotonManager::Instance->Attach(this);
 }
 
 void GameController::Tell(void (IBaseScene::*news)()) const {
-    if (scene_) (scene_.get()->*news)();
+    if (Scene) (Scene.get()->*news)();
 }
 
 void GameController::ConnectToServer() {

@@ -45,7 +45,7 @@ public:
 
     // Also takes the room service's callbacks back from a table.
     void AttachScene(IBaseScene* scene) override;
-    void DetachScene() override { scene_ = nullptr; }
+    void DetachScene() override { Scene = nullptr; }
     void ConnectToServer() override;
 
     void SetGameType(GameType type);
@@ -123,8 +123,9 @@ private:
     void AcceptInvitation(const JsonUtils::BuddyPlayingTableInfo& info);
     void RequestRoomName();
 
-    Ref<IBaseScene> scene_;
+    Ref<IBaseScene> Scene;
     Ref<PhotonManager> PhotonInstance;
     JsonUtils::BuddyPlayingTableInfo buddyPlayingTableInfoLocal;
+    bool dTokenOnServer = false;
     RoutineHandle joining_;
 };

@@ -65,12 +65,13 @@ TEST_F(Foundation, ClearForgetsEverythingThatWasSaved) {
     EXPECT_FALSE(ReadWholeFile(DataFolder() + "/preferences.json").contains("token"));
 
     PlayerConfig::Clear();
+    // Before the restart, at which the push service saves its id again.
+    EXPECT_EQ(Preferences::GetDeviceId(), "");
     Launch();
     EXPECT_FALSE(PlayerConfig::GetPlayerData());
     EXPECT_FALSE(SavedLogin::GetCredentials());
     EXPECT_EQ(PlayerConfig::GetSoundata(), 1);
-    EXPECT_EQ(PlayerConfig::GetCustomBootAmount() + Preferences::GetDeviceId() + GamePrefs::getFacebookAccessToken(),
-              "");
+    EXPECT_EQ(PlayerConfig::GetCustomBootAmount() + GamePrefs::getFacebookAccessToken(), "");
     EXPECT_EQ(GamePrefs::getIsSound(), "true");
 }
 
@@ -163,6 +164,12 @@ TEST_F(Foundation, AnUncachedPictureIsScaledDownAndMayOutliveItsImage) {
     Engine::Get().LoadScene(Scenes::LOGIN_SCENE);
     Step(0.1);
     EXPECT_EQ(handset.requests.size(), 2u);
+}
+
+TEST_F(Foundation, ASliverOfAPictureLosesItsEnds) {
+    Serve(Encoded({1, 4096}));
+    ASSERT_TRUE(Load(kUrl));
+    EXPECT_EQ(Image().GetPicture().NaturalSize(), QSize(1, 4));
 }
 
 TEST_F(Foundation, TheDownloadCacheStaysInItsFolderAndExpires) {

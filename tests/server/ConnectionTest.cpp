@@ -142,6 +142,14 @@ TEST_F(Connection, TheWebServerIsNamedAfterTheRoomService) {
 
 using Splash = Journey;
 
+TEST_F(Splash, ASecondControllerGoesWithoutTakingTheCallbacks) {
+    Launch();
+    const Ref<GameController> second = (new SceneObject(Engine::Get().SceneRoot()))->AddComponent<GameController>();
+    Step(0.1);
+    EXPECT_FALSE(second);
+    WaitForScene(Scenes::LOGIN_SCENE);
+}
+
 TEST_F(Splash, KeepsTryingUntilTheServerIsThere) {
     link.Stop();
     Launch();

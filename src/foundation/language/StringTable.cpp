@@ -1,5 +1,7 @@
 #include "foundation/language/StringTable.h"
 
+#include "platform/engine/LogInk.h"
+
 #include <QXmlStreamReader>
 
 namespace {
@@ -56,6 +58,6 @@ bool StringTable::Load(const QString& xml, const QString& language) {
 
 QString StringTable::Find(const QString& key) const {
     if (const auto entry = texts_.find(key); entry != texts_.end()) return *entry;
-    qDebug().noquote() << "The specified string does not exist: " + key;
+    Log::Debug(Log::Ink::Red, "The specified string does not exist: " + key);
     return key;
 }

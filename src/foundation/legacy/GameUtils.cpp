@@ -1,10 +1,8 @@
 #include "foundation/legacy/GameUtils.h"
 
-#include "foundation/pictures/DecodePicture.h"
+#include "foundation/pictures/DownloadPicture.h"
 #include "foundation/records/JsonUtils.h"
 #include "foundation/saved/GamePrefs.h"
-#include "platform/engine/Service.h"
-#include "platform/services/HttpClient.h"
 
 REGISTER_COMPONENT(GameUtils)
 
@@ -102,9 +100,5 @@ Routine GameUtils::chipCountAnimation(Ref<Label> label, std::int64_t score) {
 
 // A sprite keeps its own size and centre, whatever picture it is given.
 Routine GameUtils::downloadAndSetImage(QString url, Ref<Sprite> image) {
-    if (url.isEmpty()) co_return;
-    const HttpCall download = Service<HttpClient>().Send(HttpRequest::Get(url));
-    co_await download;
-    const Picture picture = DecodePicture(download.Response().body);
-    if (picture && image) image->SetPicture(picture);
+    return DownloadPicture(url, image);
 }

@@ -1,19 +1,11 @@
 #include "foundation/legacy/GameUtils.h"
 #include "foundation/records/GameConstants.h"
+#include "game/rules/CardGenerator.h"
 #include "platform/engine/Engine.h"
 
 namespace {
 
-constexpr int kHandSize = 3;
-
-constexpr std::array<Card, 52> NewDeck() {
-    std::array<Card, 52> deck;
-    auto next = deck.begin();
-    for (int suit = GameConstants::CARD_TYPE_CLUBS; suit <= GameConstants::CARD_TYPE_SPADES; ++suit) {
-        for (int number : {2, 3, 4, 5, 6, 7, 8, 9, 10, 14, 13, 12, 11}) *next++ = Card(suit, number);
-    }
-    return deck;
-}
+constexpr int kHandSize = CardGenerator::kHandSize;
 
 int ReadPart(const QStringList& parts, int index) {
     if (index >= parts.size()) throw std::out_of_range("A card needs a suit and a number");
@@ -25,7 +17,7 @@ int ReadPart(const QStringList& parts, int index) {
 
 }  // namespace
 
-constinit std::array<Card, 52> GameUtils::cards = NewDeck();
+std::array<Card, 52> GameUtils::cards = CardGenerator::Deck;
 
 void GameUtils::shuffle(std::span<Card> deck) {
     std::ranges::shuffle(deck, Engine::Get().Random());

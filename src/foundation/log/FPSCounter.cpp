@@ -9,11 +9,13 @@ void FPSCounter::OnCreate() {
 }
 
 void FPSCounter::OnStart() {
+    frameEnd_.setSingleShot(true);
+    frameEnd_.callOnTimeout(this, &FPSCounter::TimeFrame);
     sinceLastFrame_.start();
     StartRoutine(KeepUpdating());
 }
 
-void FPSCounter::OnFrame() {
+void FPSCounter::TimeFrame() {
     lastFrameSeconds_ = std::chrono::duration<double>(std::chrono::nanoseconds(sinceLastFrame_.nsecsElapsed())).count();
     sinceLastFrame_.start();
 }

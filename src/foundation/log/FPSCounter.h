@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include "platform/engine/SceneComponent.h"
 #include "platform/ui/Label.h"
@@ -19,11 +20,14 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
-    void OnFrame() override;
+    void OnFrame() override { frameEnd_.start(); }
 
 private:
+    void TimeFrame();
     Routine KeepUpdating();
 
+    // A slow game catches up with several steps in a row. They are one frame on screen, which ends in the event loop.
+    QTimer frameEnd_;
     QElapsedTimer sinceLastFrame_;
     double lastFrameSeconds_ = 0;
 };

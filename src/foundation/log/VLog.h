@@ -24,4 +24,6 @@ public:
 
 private:
     static void Write(const QStringList& parts);
+
+    static inline bool firstTime = true;
 };

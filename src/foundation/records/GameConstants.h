@@ -3,32 +3,16 @@
 #include <QString>
 #include <cstdint>
 
+#include "foundation/records/CardNumbers.h"
 #include "foundation/records/PlayerConstants.h"
 
 enum class GAMETYPE { TeenPatti = 0, CutPatti = 1 };
 
-struct GameConstants {
+struct GameConstants : CardNumbers {
     static inline const QString CARD_VALUE_SPLITTER_DASH = QStringLiteral("_");
     static inline const QString CARD_VALUE_SPLITTER_COMMA = QStringLiteral(",");
 
-    static constexpr int CARD_2 = 2;
-    static constexpr int CARD_3 = 3;
-    static constexpr int CARD_4 = 4;
-    static constexpr int CARD_5 = 5;
-    static constexpr int CARD_6 = 6;
-    static constexpr int CARD_7 = 7;
-    static constexpr int CARD_8 = 8;
-    static constexpr int CARD_9 = 9;
-    static constexpr int CARD_10 = 10;
-    static constexpr int CARD_J = 11;
-    static constexpr int CARD_Q = 12;
-    static constexpr int CARD_K = 13;
     static constexpr int CARD_A = 14;
-
-    static constexpr int CARD_TYPE_CLUBS = 0;
-    static constexpr int CARD_TYPE_DIAMONDS = 1;
-    static constexpr int CARD_TYPE_HEARTS = 2;
-    static constexpr int CARD_TYPE_SPADES = 3;
 
     // For the older connection layer.
     static constexpr int EVENT_START_MATCHING_PLAYERS = 1;

@@ -2,6 +2,7 @@
 
 #include "foundation/saved/PlayerConfig.h"
 #include "game/protocol/PhotonEventCodes.h"
+#include "platform/engine/LogInk.h"
 #include "platform/engine/Service.h"
 #include "platform/services/rooms/RoomClient.h"
 
@@ -9,7 +10,7 @@ REGISTER_COMPONENT(MessagePopupScript)
 
 void MessagePopupScript::OnOk() {
     const QString userId = Json::Write(PlayerConfig::Player().UserID);
-    Log::Debug("<color=red>data</color>" + userId);
+    Log::Debug(Log::Ink::Red, "data" + userId);
     // Outside a room nothing is sent.
     Service<RoomClient>().RaiseEvent(PhotonEventCodes::LEAVE_PLAYER_REQUEST, userId, Receivers::All);
     Close();

@@ -1,5 +1,7 @@
 #include "platform/engine/LifeCycle.h"
 
+#include <QScopedValueRollback>
+
 #include "platform/engine/SceneComponent.h"
 
 namespace {
@@ -42,9 +44,10 @@ void LifeCycle::AdmitNewcomers() {
 
 void LifeCycle::WithBatchedChanges(const std::function<void()>& change) {
     Components changed;
-    Components* outer = std::exchange(batch_, &changed);
-    change();
-    batch_ = outer;
+    {
+        const QScopedValueRollback batch(batch_, &changed);
+        change();
+    }
     Refresh(std::move(changed));
 }
 

@@ -1,21 +1,27 @@
 #include "platform/engine/Log.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QScopedValueRollback>
 #include <QThread>
 #include <atomic>
 #include <cstdio>
+#include <optional>
 
 #include "platform/engine/Event.h"
+#include "platform/engine/LogInk.h"
 
 namespace {
 
 std::atomic<bool> printDebugLines = false;
 
-void Write(LogType type, const QString& text, const QString& where = {}) {
+void Write(LogType type, const QString& text, const QString& where = {}, std::optional<Log::Ink> ink = {}) {
     if (type != LogType::Message || printDebugLines) {
         const char* level = type == LogType::Message ? "debug" : type == LogType::Warning ? "warning" : "error";
-        const QString line = where.isEmpty() ? text : text + " (in " + where + ")";
+        QString line = where.isEmpty() ? text : text + " (in " + where + ")";
+        if (ink && isatty(STDERR_FILENO))
+            line = "\033[" + QString::number(static_cast<int>(*ink)) + 'm' + line + "\033[0m";
         std::fprintf(stderr, "%s: %s\n", level, qUtf8Printable(line));
     }
 
@@ -38,6 +44,10 @@ namespace Log {
 
 void Debug(const QString& text) {
     Write(LogType::Message, text);
+}
+
+void Debug(Ink ink, const QString& text) {
+    Write(LogType::Message, text, {}, ink);
 }
 
 void Warning(const QString& text) {

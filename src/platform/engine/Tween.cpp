@@ -32,8 +32,10 @@ public:
 
 private:
     void Seek(double time) {
+        // A step that is over may lose its target without ending the rest of its sequence.
+        if (finished_) return;
         if (target && !*target) Kill();
-        if (killed || finished_) return;
+        if (killed) return;
         elapsed_ = time;
         const double played = time - delay;
         if (played + Clock::kTolerance < 0) return;

@@ -1,10 +1,12 @@
 #include "table/sandbox/FiveSeatModels.h"
 
+#include "platform/engine/LogInk.h"
+
 REGISTER_COMPONENT(PlayerManager)
 REGISTER_QML_TYPE(test, "NetworkedTest")
 
 NewPlayerContainer::NewPlayerContainer(std::vector<Ref<PlayerController>> players) : Players(std::move(players)) {
-    if (Players.size() != kOlderTableSeats) Log::Debug("<color=#aa0000>Please input proper length array</color>");
+    if (Players.size() != kOlderTableSeats) Log::Debug(Log::Ink::Red, "Please input proper length array");
 }
 
 void PlayerManager::init() {
@@ -12,6 +14,6 @@ void PlayerManager::init() {
 }
 
 void PlayerStructure::Add(int index, const PlayerModel& playermodel) {
-    if (index < 0 || index >= kOlderTableSeats) Log::Debug("<color=red>index out of bound</color>");
+    if (index < 0 || index >= kOlderTableSeats) Log::Debug(Log::Ink::Red, "index out of bound");
     Players.at(index) = playermodel;
 }

@@ -3,6 +3,7 @@
 #include "foundation/records/TeenPattiGame.h"
 #include "foundation/saved/PlayerConfig.h"
 #include "foundation/sound/SoundManager.h"
+#include "platform/engine/LogInk.h"
 
 REGISTER_COMPONENT(MyPlayerController)
 
@@ -58,7 +59,7 @@ void MyPlayerController::SeeCardJoker() {
     HideSeeCardsButton();
     ChaalType = TeenPattiGame::SEEN;
     StartSeeCardJokerAnimation();
-    Log::Debug("<color=green>SeeCardJoker</color>");
+    Log::Debug(Log::Ink::Green, "SeeCardJoker");
 }
 
 void MyPlayerController::ShowCardWithNumber() {

@@ -1,5 +1,6 @@
 #include "table/seats/PlayerContainer.h"
 
+#include "platform/engine/LogInk.h"
 #include "platform/engine/Service.h"
 #include "platform/services/rooms/RoomClient.h"
 
@@ -11,7 +12,7 @@ bool IsAtTable(int position) {
 
 // The operation goes on afterwards, so these are lines for the developer rather than errors.
 void Complain(const QString& operation, const QString& complaint) {
-    Log::Debug("<color=#aa0000>" + operation + "!!!!!!!!" + complaint + "</color>");
+    Log::Debug(Log::Ink::Red, operation + "!!!!!!!!" + complaint);
 }
 
 void CheckPosition(const char* operation, int position) {

@@ -56,6 +56,7 @@ void PlayerController::Hide() {
     // Somebody may take this seat before the hand is over, and must not inherit these.
     HideCardsPanel();
     HideWinnerTextImage();
+    HideStarAnim();
     invitedText->SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/log/VLog.h"
 #include "foundation/records/TeenPattiGame.h"
+#include "platform/engine/LogInk.h"
 #include "table/seats/PlayerController.h"
 #include "table/widgets/AnimSpeed.h"
 #include "table/widgets/Flight.h"
@@ -19,8 +20,8 @@ void LogHand(const QString& heading, const std::vector<Card>& cards) {
 }
 
 void PrintHand(const QString& heading, const std::vector<Card>& cards) {
-    Log::Debug(QString("<color=red>%1 Card1=%2 Card2=%3 Card3=%4</color>")
-                   .arg(heading, PictureOf(cards[0]), PictureOf(cards[1]), PictureOf(cards[2])));
+    Log::Debug(Log::Ink::Red, QString("%1 Card1=%2 Card2=%3 Card3=%4")
+                                  .arg(heading, PictureOf(cards[0]), PictureOf(cards[1]), PictureOf(cards[2])));
 }
 
 }  // namespace

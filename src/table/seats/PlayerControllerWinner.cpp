@@ -1,5 +1,7 @@
 #include "table/seats/PlayerController.h"
 
+#include "platform/engine/LogInk.h"
+
 namespace {
 
 constexpr double kLetterScale = 110;
@@ -12,7 +14,7 @@ constexpr double kChipFrameSeconds = 0.05;
 void PrintRanks(const QString& heading, const std::vector<Card>& cards) {
     QStringList ranks;
     for (const Card& card : cards) ranks << QString::number(card.cardNumber);
-    Log::Debug("<color=red>" + heading + ranks.join(' ') + "</color>");
+    Log::Debug(Log::Ink::Red, heading + ranks.join(' '));
 }
 
 Routine PlayFrames(Ref<Sprite> sprite, QStringList frames, double secondsEach) {
@@ -74,7 +76,7 @@ Routine PlayerController::HighCardShowsAnimation() {
     PrintRanks("Winner ShowCardWithNumberFinal ", FinalCards);
     co_await Seconds(kFlashDelay);
 
-    Log::Debug(QString("<color=green>***************HighCardShows=%1</color>").arg(HighCardShows.size()));
+    Log::Debug(Log::Ink::Green, QString("***************HighCardShows=%1").arg(HighCardShows.size()));
     winnerFlash_ = Flash(HighCardShows, kFlashHalfPeriod).OnKill(this, [this] {
         for (const auto& face : HighCardShows) face->SetColor(Qt::white);
     });

@@ -15,5 +15,5 @@ void ParentRaiser::SetPositionOnTop() {
 }
 
 void ParentRaiser::Reset() {
-    Object()->Parent()->SetSiblingIndex(parentIndex_);
+    if (parentIndex_) Object()->Parent()->SetSiblingIndex(*parentIndex_);
 }

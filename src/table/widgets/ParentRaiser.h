@@ -17,7 +17,7 @@ protected:
     void OnStart() override;
 
 private:
-    int parentIndex_ = 0;
+    std::optional<int> parentIndex_;
 };
 
 class HammerIndex : public ParentRaiser {

@@ -193,6 +193,15 @@ TEST_F(EngineLayer, SequencesEaseOutLoopAndDieWithTheirTarget) {
     EXPECT_FALSE(endless.IsActive());
 }
 
+TEST_F(EngineLayer, ASequenceOutlivesTheTargetOfAStepThatIsOver) {
+    const auto objects = Show("SceneObject { SceneObject {} SceneObject {} }")->Children();
+    Tween::Sequence().Append(Tween::LocalMove(objects[0], {10, 0}, 1)).Append(Tween::LocalMove(objects[1], {0, 40}, 1));
+    Step(1.5);
+    objects[0]->Destroy();
+    Step(1);
+    EXPECT_EQ(objects[1]->LocalPosition(), Vec2(0, 40));
+}
+
 TEST_F(EngineLayer, AClipMovesItsTracksAndFiresEachEventOnce) {
     const auto root = Show(R"(SceneObject { id: card; Probe { id: p; objectName: "p" }
         ClipAnimator { Clip { name: "flip"; duration: 1
