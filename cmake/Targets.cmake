@@ -64,9 +64,15 @@ function(teenpatti_embed name prefix base)
     set(stem ${CMAKE_CURRENT_BINARY_DIR}/${name}_files)
     file(CONFIGURE OUTPUT ${stem}.qrc CONTENT "<RCC><qresource prefix=\"${prefix}\">\n${entries}</qresource></RCC>\n")
     # With one fixed date equal contents give equal output; with none at all Qt warns at every sound that it loads.
+    # QML keeps its true dates: by them Qt tells whether what it compiled on an earlier run is still good.
+    if(prefix STREQUAL /qml)
+        set(date --unset=SOURCE_DATE_EPOCH)
+    else()
+        set(date SOURCE_DATE_EPOCH=1)
+    endif()
     add_custom_command(
         OUTPUT ${stem}.cpp
-        COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=1
+        COMMAND ${CMAKE_COMMAND} -E env ${date}
                 $<TARGET_FILE:Qt6::rcc> --compress-algo zlib --name ${name} --output ${stem}.cpp ${stem}.qrc
         DEPENDS ${stem}.qrc ${ARGN})
     set_source_files_properties(${stem}.cpp PROPERTIES SKIP_AUTOMOC ON SKIP_PRECOMPILE_HEADERS ON)

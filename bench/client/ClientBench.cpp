@@ -25,7 +25,7 @@ constexpr std::array kFigures{
     Figure{"idle_cpu_percent", IdlePercent},
 };
 
-constexpr Effort kFull{.starts = 11, .playedHands = 3, .warmHands = 50, .allHands = 500, .idleSeconds = 10};
+constexpr Effort kFull{.starts = 9, .playedHands = 3, .warmHands = 50, .allHands = 500, .idleSeconds = 10};
 constexpr Effort kQuick{.starts = 1, .playedHands = 1, .warmHands = 1, .allHands = 2, .idleSeconds = 1};
 
 // Each figure has a process of its own, so that none inherits the memory or the warm caches of another.

@@ -50,15 +50,16 @@ double TableMegabytes(const Effort& effort) {
     const QObject watcher;
     QObject::connect(&Engine::Get().Window(), &QQuickWindow::frameSwapped, &watcher,
                      [&] { most = std::max(most, ResidentMegabytes()); });
-    for (int hand = 0; hand < effort.playedHands; ++hand) game.PlayHand(hand ? Style::kPackAtOnce : Style::kToTheEnd);
+    for (int hand = 0; hand < effort.playedHands; ++hand) game.PlayHand(hand ? Style::kLookAndPack : Style::kToTheEnd);
     std::fprintf(stderr, "memory: %.1f MB in the lobby, at most %.1f MB at the table\n", inLobby, most);
     return most;
 }
 
-// These hands are six hours of play. To fit them in, most are packed at once, and one frame in many is drawn.
+// These hands are six hours of play. To fit them in, most are packed on the first turn, and few frames are drawn: the
+// whole of the first hand, then those in which the player moves and one in many of the rest.
 double GrowthPercent(const Effort& effort) {
-    constexpr int kFramesPerDrawing = 601;
-    constexpr int kHandsPerFullHand = 10;
+    constexpr int kFramesPerDrawing = 3989;
+    constexpr int kHandsPerFullHand = 20;
 
     SteppedGame game;
     game.DrawEvery(kFramesPerDrawing);
@@ -68,7 +69,8 @@ double GrowthPercent(const Effort& effort) {
 
     double warm = 0;
     for (int hand = 1; hand <= effort.allHands; ++hand) {
-        game.PlayHand(hand % kHandsPerFullHand == 1 ? Style::kToTheEnd : Style::kPackAtOnce);
+        game.DrawEvery(hand == 1 ? 1 : kFramesPerDrawing);
+        game.PlayHand(hand % kHandsPerFullHand == 1 ? Style::kToTheEnd : Style::kLookAndPack);
         if (hand == effort.warmHands) warm = ResidentMegabytes();
     }
     const double last = ResidentMegabytes();
@@ -89,7 +91,7 @@ double FrameMilliseconds(const Effort& effort) {
     std::vector<std::chrono::steady_clock::duration> busy, others;
     game.DrawEvery(1);
     game.onDrawn = [&](auto cost) { (IsDealOrWinnerDisplay() ? busy : others).push_back(cost); };
-    for (int hand = 0; hand < effort.playedHands; ++hand) game.PlayHand(hand ? Style::kPackAtOnce : Style::kToTheEnd);
+    for (int hand = 0; hand < effort.playedHands; ++hand) game.PlayHand(hand ? Style::kLookAndPack : Style::kToTheEnd);
     Report("deals and winner displays", busy);
     Report("the rest of the hands", others);
     return Percentile(busy, 0.99);

@@ -9,6 +9,7 @@
 
 namespace {
 
+constexpr double kThinkingSeconds = 0.6;
 constexpr double kPatienceSeconds = 600;
 // The lobby shows its next reward once it has heard from the server again.
 constexpr double kRewardSeconds = 3;
@@ -35,8 +36,8 @@ bool IsMyTurn() {
 
 void Move(RunningGame::Style style) {
     const TeenPattiController& game = *TeenPattiController::Instance;
-    if (style == RunningGame::Style::kPackAtOnce) return game.TableController->PackButton->Click();
     if (const auto see = game.PlayerController0->SeeCardButton; see->IsActiveInHierarchy()) return see->Click();
+    if (style == RunningGame::Style::kLookAndPack) return game.TableController->PackButton->Click();
     const bool lastTwo = game.PlayerContainer->GetActivePlayers().size() == 2;
     (lastTwo ? game.TableController->ShowButton : game.TableController->ChaalButton)->Click();
 }
@@ -78,7 +79,11 @@ void RunningGame::GoToTable() {
 
 void RunningGame::PlayHand(Style style) {
     WaitFor([&] {
-        if (IsMyTurn()) Move(style);
+        if (IsMyTurn()) {
+            Move(style);
+            Wait(kThinkingSeconds);
+            Look();
+        }
         return IsIn<WinnerState>();
     });
     if (TeenPattiController::Instance->PlayerContainer->GetAllPlayers().size() != kSeats) {

@@ -13,7 +13,7 @@ public:
     void GoToLobby();
     void GoToTable();
 
-    enum class Style { kToTheEnd, kPackAtOnce };
+    enum class Style { kToTheEnd, kLookAndPack };
     // From the countdown before a hand to the one after it.
     void PlayHand(Style style);
 
@@ -29,6 +29,8 @@ protected:
     void Quit() { application_.reset(); }
     // Lets a frame or so go by.
     virtual void Pass() = 0;
+    // Has the next frame drawn, for a game that does not draw them all.
+    virtual void Look() {}
 
     const Desktop& GetDesktop() const { return desktop_; }
 

@@ -36,7 +36,7 @@ void SteppedGame::TopUpChips() {
 void SteppedGame::Pass() {
     const std::int64_t frame = Time().Frame();
     link_.Advance(TimeOfFrame(frame + 1) - TimeOfFrame(frame));
-    if (frame % drawingPeriod_ != 0) return Engine::Get().Step();
+    if (!std::exchange(looking_, false) && frame % drawingPeriod_ != 0) return Engine::Get().Step();
 
     const auto start = std::chrono::steady_clock::now();
     Engine::Get().Step();

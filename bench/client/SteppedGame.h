@@ -21,7 +21,9 @@ public:
 
 private:
     void Pass() override;
+    void Look() override { looking_ = true; }
 
     Link link_;
     int drawingPeriod_ = 1;
+    bool looking_ = false;
 };

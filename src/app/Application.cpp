@@ -1,11 +1,25 @@
 #include "app/Application.h"
 
+#include <QFontDatabase>
+#include <QThreadPool>
+
 #include "account/push/RoomPushService.h"
 #include "account/social/DesktopSocialLogin.h"
 #include "account/store/TestStore.h"
+#include "platform/engine/Picture.h"
 #include "server/splash/SplashSceneScript.h"
 
 using std::make_unique;
+
+namespace {
+
+// What the first frame will ask for is made on other cores while this one loads the scene.
+void WarmUp(const GameWindow& window) {
+    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
+    Picture("background").StartRender((kCanvasSize * window.PixelsPerUnit()).toSize());
+}
+
+}  // namespace
 
 Application::Application(const Settings& settings, Peripherals peripherals)
     : engine_(peripherals.randomSeed),
@@ -24,6 +38,7 @@ Application::Application(const Settings& settings, Peripherals peripherals)
       purchases_(make_unique<TestStore>(settings.dataFolder + "/test-store-receipts")),
       push_(make_unique<RoomPushService>(*rooms_)),
       picker_(std::move(peripherals.picker)) {
+    WarmUp(engine_.Window());
     engine_.OnServicePoint.Add(&engine_, [this] { rooms_->Dispatch(); });
 
     engine_.LongLivedLayer().Instantiate("long_lived");

@@ -8,8 +8,11 @@
 #include "app/Options.h"
 #include "app/StartError.h"
 #include "platform/engine/Picture.h"
+#include "platform/engine/Renderer.h"
 
 namespace {
+
+constexpr QSize kIconPixels{128, 128};
 
 int Play(int& argc, char** argv, const Settings& settings) {
     const bool hasDisplay = std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
@@ -22,10 +25,12 @@ int Play(int& argc, char** argv, const Settings& settings) {
     const Desktop desktop(settings);
     if (!hasDisplay) throw StartError("there is no display to open a window on");
 
+    ChooseRenderer();
+    const auto icon = Picture("app_icon").StartRender(kIconPixels);
     Application application(desktop.GetSettings(), desktop.NewPeripherals());
     Engine& engine = application.GetEngine();
     engine.Window().setTitle("Teen Patti");
-    engine.Window().setIcon(QPixmap::fromImage(Picture("app_icon").Render({128, 128})));
+    engine.Window().setIcon(QPixmap::fromImage(icon.get()));
     engine.Window().show();
     engine.RunInRealTime(settings.clockSpeed);
     return QGuiApplication::exec();

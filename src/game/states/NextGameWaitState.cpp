@@ -1,6 +1,7 @@
 #include "game/states/NextGameWaitState.h"
 
 #include "game/TeenPattiController.h"
+#include "platform/engine/Memory.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ const QString kCountdownText = "Next game start shortly, Please wait...";
 
 void NextGameWaitState::Enter() {
     BaseGameState::Enter();
+    ReturnFreeMemory();
     ClearTable();
     TableController->ShowNextGameMessage();
     ShowInviteCode();

@@ -4,14 +4,37 @@
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
 namespace {
 
 // Keeps a deck and the effect frames; sprites on screen hold their own pixels, whatever is evicted.
-constexpr qsizetype kRenderCacheBytes = 8 << 20;
+constexpr qsizetype kCachedPixels = 2 << 20;
 
 QString FileOf(const QString& path) {
     return ":/art/" + path + ".svg";
+}
+
+QImage Draw(const QString& path, QSize pixels) {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QSvgRenderer(FileOf(path)).render(&painter);
+    return image;
+}
+
+QImage Scale(const QImage& image, QSize pixels) {
+    return image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// In Qt's own pool. From any other thread a painter hands each shape to that pool and waits for it, which takes longer
+// than the drawing.
+Picture::Rendering InBackground(std::function<QImage()> render) {
+    const auto task = std::make_shared<std::packaged_task<QImage()>>(std::move(render));
+    const Picture::Rendering rendering = task->get_future();
+    QThreadPool::globalInstance()->start([task] { (*task)(); });
+    return rendering;
 }
 
 }  // namespace
@@ -28,21 +51,14 @@ QSize Picture::NaturalSize() const {
     return size;
 }
 
-QImage Picture::Render(QSize pixels) const {
-    if (path_.isEmpty()) {
-        return image_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    }
+Picture::Rendering Picture::StartRender(QSize pixels) const {
+    if (path_.isEmpty()) return InBackground([image = image_, pixels] { return Scale(image, pixels); });
 
-    static QCache<QString, QImage> cache(kRenderCacheBytes);
+    static QCache<QString, Rendering> cache(kCachedPixels);
     const QString key = QString("%1@%2x%3").arg(path_).arg(pixels.width()).arg(pixels.height());
-    if (const QImage* cached = cache.object(key)) return *cached;
+    if (const Rendering* cached = cache.object(key)) return *cached;
 
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    QSvgRenderer(FileOf(path_)).render(&painter);
-    painter.end();
-    cache.insert(key, new QImage(image), image.sizeInBytes());
-    return image;
+    const Rendering rendering = InBackground([path = path_, pixels] { return Draw(path, pixels); });
+    cache.insert(key, new Rendering(rendering), qsizetype{pixels.width()} * pixels.height());
+    return rendering;
 }

@@ -2,10 +2,13 @@
 
 #include <QImage>
 #include <QString>
+#include <future>
 
 // What a Sprite shows: one of the game's drawings by path ("cards/2_14"), a decoded image, or nothing.
 class Picture {
 public:
+    using Rendering = std::shared_future<QImage>;
+
     Picture() = default;
     // Nothing when there is no such drawing.
     Picture(const QString& path);
@@ -22,7 +25,8 @@ public:
 
     QSize NaturalSize() const;
     // Stretched to exactly that many pixels, with premultiplied alpha.
-    QImage Render(QSize pixels) const;
+    QImage Render(QSize pixels) const { return StartRender(pixels).get(); }
+    Rendering StartRender(QSize pixels) const;
 
 private:
     QString path_;

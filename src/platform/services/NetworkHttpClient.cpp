@@ -47,8 +47,11 @@ void NetworkHttpClient::Transfer(const HttpRequest& request, Finish finish) {
         reply->abort();
     };
 
-    // For the whole transfer: an idle time-out would let a server trickle for ever.
-    QTimer::singleShot(request.timeout, reply, [giveUp] { giveUp("Timed out"); });
+    // For the whole transfer: an idle time-out would let a server trickle for ever. The timer goes with the
+    // reply, where QTimer::singleShot would keep the body in memory until the time was up.
+    auto* deadline = new QTimer(reply);
+    deadline->callOnTimeout([giveUp] { giveUp("Timed out"); });
+    deadline->start(request.timeout);
 
     connect(reply, &QNetworkReply::readyRead, this, [reply, response, giveUp, limit = request.maxResponseBytes] {
         if (response->body.size() + reply->bytesAvailable() > limit) return giveUp("The answer is too large");

@@ -5,4 +5,5 @@ Sprite {
     anchors.fill: parent
     source: "background"
     stretch: true
+    smooth: false
 }

@@ -18,21 +18,37 @@ void Tint(QImage& image, QColor color) {
 
 PaintedGraphic::PaintedGraphic() {
     setFlag(ItemHasContents);
-    connect(this, &Graphic::colorChanged, this, &QQuickItem::update);
-    connect(this, &PaintedGraphic::lookChanged, this, &QQuickItem::update);
+    connect(this, &Graphic::colorChanged, this, &PaintedGraphic::Repaint);
+    connect(this, &PaintedGraphic::lookChanged, this, &PaintedGraphic::Repaint);
     // A hidden graphic holds no pixels.
-    connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::update);
-    connect(&Engine::Get().Window(), &GameWindow::pixelsPerUnitChanged, this, &QQuickItem::update);
+    connect(this, &QQuickItem::visibleChanged, this, &PaintedGraphic::Repaint);
+    connect(&Engine::Get().Window(), &GameWindow::pixelsPerUnitChanged, this, &PaintedGraphic::Repaint);
 }
 
 void PaintedGraphic::geometryChange(const QRectF& now, const QRectF& before) {
     Graphic::geometryChange(now, before);
-    if (now.size() != before.size()) update();
+    if (now.size() != before.size()) Repaint();
+}
+
+void PaintedGraphic::Repaint() {
+    if (isVisible()) polish();
+    update();
+}
+
+QSize PaintedGraphic::Pixels() const {
+    return isVisible() ? (PaintedRect().size() * PixelsPerUnit()).toSize() : QSize();
+}
+
+double PaintedGraphic::PixelsPerUnit() const {
+    return Engine::Get().Window().PixelsPerUnit() * detail_;
+}
+
+void PaintedGraphic::updatePolish() {
+    if (const QSize pixels = Pixels(); !pixels.isEmpty()) Prepare(pixels);
 }
 
 QSGNode* PaintedGraphic::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
-    QRectF rect = isVisible() ? PaintedRect() : QRectF();
-    const QSize pixels = (rect.size() * Engine::Get().Window().PixelsPerUnit() * detail_).toSize();
+    const QSize pixels = Pixels();
     if (pixels.isEmpty()) {
         delete node;
         return nullptr;
@@ -40,6 +56,9 @@ QSGNode* PaintedGraphic::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
 
     QImage image = Paint(pixels);
     if (Color() != Qt::white) Tint(image, Color());
+    QRectF rect = PaintedRect();
+    // A plain copy must not drop or double a row.
+    if (!smooth()) rect.setSize(QSizeF(pixels) / PixelsPerUnit());
     // For a graphic that is shown at an angle: a clear pixel all round it smooths its outline.
     if (antialiasing()) {
         const double pixel = rect.width() / pixels.width();
@@ -51,7 +70,7 @@ QSGNode* PaintedGraphic::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     imageNode->setOwnsTexture(true);
     imageNode->setTexture(window()->createTextureFromImage(image));
     imageNode->setSourceRect(image.rect());
-    imageNode->setFiltering(QSGTexture::Linear);
+    imageNode->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
     imageNode->setRect(rect);
     return imageNode;
 }

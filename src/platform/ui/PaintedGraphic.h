@@ -4,6 +4,7 @@
 
 // A graphic that is painted at the window's own resolution and then tinted by its colour. Both are done on the pixels,
 // because the software renderer runs no shaders and draws rounded corners jagged on a scaled canvas.
+// `smooth: false` suits a large one that is never scaled or turned: it is copied to the window, not interpolated.
 class PaintedGraphic : public Graphic {
     Q_OBJECT
     // Extra resolution for a graphic that is shown scaled up.
@@ -17,12 +18,19 @@ signals:
 
 protected:
     virtual QRectF PaintedRect() const { return boundingRect(); }
+    // Every graphic of a frame is told what is coming before the first is painted, so slow ones can work side by side.
+    virtual void Prepare(QSize /*pixels*/) {}
     // With premultiplied alpha.
-    virtual QImage Paint(QSize pixels) const = 0;
+    virtual QImage Paint(QSize pixels) = 0;
 
     void geometryChange(const QRectF& now, const QRectF& before) override;
+    void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
 
 private:
+    void Repaint();
+    QSize Pixels() const;
+    double PixelsPerUnit() const;
+
     double detail_ = 1;
 };

@@ -4,7 +4,7 @@
 
 REGISTER_QML_TYPE(Panel, "PanelBase")
 
-QImage Panel::Paint(QSize pixels) const {
+QImage Panel::Paint(QSize pixels) {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
 

@@ -12,7 +12,7 @@ class Panel : public PaintedGraphic {
     Q_PROPERTY(double radius MEMBER radius_ NOTIFY lookChanged)
 
 protected:
-    QImage Paint(QSize pixels) const override;
+    QImage Paint(QSize pixels) override;
 
 private:
     QColor topColor_;

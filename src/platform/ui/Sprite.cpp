@@ -56,10 +56,15 @@ QRectF Sprite::PaintedRect() const {
     return fitted;
 }
 
-QImage Sprite::Paint(QSize pixels) const {
+void Sprite::Prepare(QSize pixels) {
+    prepared_ =
+        picture_.StartRender(round_ ? picture_.NaturalSize().scaled(pixels, Qt::KeepAspectRatioByExpanding) : pixels);
+}
+
+QImage Sprite::Paint(QSize pixels) {
+    if (!prepared_.valid()) Prepare(pixels);
     const QRectF whole(QPointF(), pixels);
-    QImage image =
-        picture_.Render(round_ ? picture_.NaturalSize().scaled(pixels, Qt::KeepAspectRatioByExpanding) : pixels);
+    QImage image = std::exchange(prepared_, {}).get();
     if (round_) {
         QPainterPath circle;
         circle.addEllipse(whole);

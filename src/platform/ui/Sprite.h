@@ -28,12 +28,14 @@ public:
 
 protected:
     QRectF PaintedRect() const override;
-    QImage Paint(QSize pixels) const override;
+    void Prepare(QSize pixels) override;
+    QImage Paint(QSize pixels) override;
 
 private:
     void SetSource(const QString& path);
 
     Picture picture_;
+    Picture::Rendering prepared_;
     double fill_ = 1;
     FillMode fillMode_ = Horizontal;
     bool round_ = false;

@@ -20,5 +20,6 @@ SceneObject {
         width: parent.width * 1.04
         height: width
         source: "logo"
+        smooth: false
     }
 }

@@ -13,7 +13,7 @@ Item {
 
     anchors.fill: parent
 
-    Sprite { posX: 0; posY: 40; width: 1600; height: 760; source: "table" }
+    Sprite { posX: 0; posY: 40; width: 1600; height: 760; source: "table"; smooth: false }
     Label {
         active: !hukum.active
         posX: 0; posY: 236

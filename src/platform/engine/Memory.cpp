@@ -1,0 +1,9 @@
+#include "platform/engine/Memory.h"
+
+#include <malloc.h>
+
+void ReturnFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
