@@ -66,6 +66,7 @@ void ChooseGameSceneScript::OnEnable() {
     Observe(UpdateImage, &Lobby::UpdateAvtarImage);
     Observe(UpdateImageProfilePic, &Lobby::UpdateUserProfileImage);
     Observe(PhotonManager::PICTURE_CHANGED, &Lobby::SetUserProfileData);
+    Observe(PhotonManager::REQUEST_REFUSED, &Lobby::StopWaiting);
     Observe(VideoBonus, &Lobby::GetVideoBonus);
     Observe(LoadNext, &Lobby::LoadNextAfterSelect);
 }
@@ -83,7 +84,6 @@ void ChooseGameSceneScript::OnStart() {
     BalanceMsg = "You don't have enough chips to play game. \nPlease contact to Support Team.";
     IsEnable = false;
     StartRoutine(ShowWaitText());
-    if (InPractice()) PrivateButtonHide->SetActive(false);
     Scroll->SetHorizontalPosition(kStripStartPosition);
     ScrollPosition = Scroll->Position();
 
@@ -93,7 +93,7 @@ void ChooseGameSceneScript::OnStart() {
 
     InitViews();
     SetUserProfileData();
-    SetLogoutButton();
+    ShowEntriesOfAccount();
     VLog::clearLogFile();
     CheckForConnection();
     CheckVersion();
@@ -158,9 +158,15 @@ void ChooseGameSceneScript::SetUserProfileData() {
     StartRoutine(CommonUtils::SetImageFromURL(this, player.ProfilePicUrl, UserImage));
 }
 
+void ChooseGameSceneScript::ShowEntriesOfAccount() {
+    PrivateButtonHide->SetActive(!InPractice());
+    SetLogoutButton();
+}
+
 void ChooseGameSceneScript::SetLogoutButton() {
-    if (!IsGuest() || !InPractice()) WithDrawlBtn->SetActive(true);
-    (IsGuest() ? GuestLogoutButton : FacebookLoginButton)->SetActive(true);
+    WithDrawlBtn->SetActive(!IsGuest() || !InPractice());
+    GuestLogoutButton->SetActive(IsGuest());
+    if (!IsGuest()) FacebookLoginButton->SetActive(true);
 }
 
 Routine ChooseGameSceneScript::ShowWaitText() {

@@ -119,7 +119,7 @@ public:
     void LoadNextScene();
     void LoadNextAfterSelect() { LoadNextScene(); }
     void PrivateTableDataResponse(const Notification& table);
-    void RoomJoinSuccess() override { LoadNextScene(); }
+    void RoomJoinSuccess() override;
     void RoomJoinFailure() override;
 
     // ChooseGameSceneScriptRewards.cpp: the timed bonus, gifts, referrals and inbox rewards.
@@ -240,12 +240,14 @@ protected:
 
 private:
     void InitViews();
+    void ShowEntriesOfAccount();
     void ShowProgress() { LoginOverlay->ShowProgres(); }
     void HideProgress() { LoginOverlay->HideProgress(); }
     static bool IsGuest();
 
     void CheckVersion();
     void StartDataRefresh();
+    void StopWaiting(const Notification& refusal);
 
     void WireTableButtons();
     void ChooseOpenTable();
@@ -262,7 +264,7 @@ private:
     void ShowCovers(bool shown);
     void SlideStrip(Vec2 target);
 
-    bool ShowBonusTime(const JsonUtils::BonusData& bonus);
+    void TakeBonus();
     bool StartCountdown(const JsonUtils::BonusData& bonus);
     void SetBonusReady(bool ready);
     Routine RedeemWhileReady();

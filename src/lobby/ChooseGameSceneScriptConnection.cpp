@@ -42,10 +42,24 @@ void ChooseGameSceneScript::ServerConnected() {
     StartDataRefresh();
 }
 
+// The player is no guest any more, and may be in another account with a gift of its own.
 void ChooseGameSceneScript::LoginSuccessfully() {
     HideProgress();
     if (PhotonManager::IsConnected()) StartDataRefresh();
+    isGift = false;
     SetUserProfileData();
+    ShowEntriesOfAccount();
+}
+
+// A refused request gets no answer, and only the answer would take the loading overlay down.
+void ChooseGameSceneScript::StopWaiting(const Notification& refusal) {
+    // A social sign-in switches to cash as it is sent; refused, it leaves the player in the account they had.
+    if (PlayerConfig::Player().UserType == GameController::kPractice) {
+        GameController::Instance->GameFor = GameController::kPractice;
+    }
+    if (!LoginOverlay->Object()->IsActiveSelf()) return;
+    HideProgress();
+    ChoosePopScripts->ShowMessagePopup(refusal.As<QString>());
 }
 
 bool ChooseGameSceneScript::CheckForConnection() {

@@ -3,8 +3,8 @@
 #include "foundation/CommonUtils.h"
 #include "foundation/sound/SoundManager.h"
 #include "lobby/StoredAnswers.h"
+#include "lobby/rewards/CountDown.h"
 #include "lobby/rewards/EnterCodepopupScript.h"
-#include "platform/engine/Clock.h"
 #include "platform/engine/Service.h"
 #include "platform/services/ShareSheet.h"
 #include "server/GameController.h"
@@ -24,35 +24,31 @@ QDateTime ReadDate(const QString& text) {
     return QDateTime::fromString(text, Qt::ISODate);
 }
 
-// Whole days are left out.
-QString CountdownText(double seconds) {
-    return QTime(0, 0).addSecs(static_cast<int>(seconds)).toString("hh:mm:ss");
-}
-
 }  // namespace
 
 // This bonus time comes with the data refresh, so unlike an answer of its own it does not end it: the refresh also
 // keeps the header true and notices a login elsewhere.
 void ChooseGameSceneScript::BonusData() {
+    BonusOverlay->HideProgress();
     const auto bonus = StoredEntry(&CommonUserData::bonustime);
-    if (!bonus) return BonusOverlay->HideProgress();
-    if (ShowBonusTime(*bonus)) ShowGetGiftPopup();
+    if (!bonus) return;
+    if (StartCountdown(*bonus)) return ShowGetGiftPopup();
+    // One that fell due while the player was here waits for the tap, and does not break in on what they are doing.
+    if (!isBonus) TakeBonus();
 }
 
 void ChooseGameSceneScript::GetBonusData(const Notification& bonus) {
     isBonusGet = true;
-    ShowBonusTime(bonus.As<JsonUtils::BonusData>());
+    BonusOverlay->HideProgress();
+    if (!StartCountdown(bonus.As<JsonUtils::BonusData>())) TakeBonus();
 }
 
-// Counts down to the bonus, or takes it when it is due. Returns whether it is counting down.
-bool ChooseGameSceneScript::ShowBonusTime(const JsonUtils::BonusData& bonus) {
-    BonusOverlay->HideProgress();
-    if (StartCountdown(bonus)) return true;
+void ChooseGameSceneScript::TakeBonus() {
     SetBonusReady(true);
     GameController::Instance->GetRedeemBonus();
-    return false;
 }
 
+// False when the bonus is due.
 bool ChooseGameSceneScript::StartCountdown(const JsonUtils::BonusData& bonus) {
     countdown_.Stop();
     const QDateTime now = ReadDate(bonus.CurrentDate);
@@ -65,11 +61,7 @@ bool ChooseGameSceneScript::StartCountdown(const JsonUtils::BonusData& bonus) {
 // Carries the server's clock forward, so setting the device's clock gains nothing.
 Routine ChooseGameSceneScript::TimeDemo(QDateTime now, QDateTime next) {
     SetBonusReady(false);
-    const double end = Time().Now() + static_cast<double>(now.secsTo(next));
-    while (!Time().Reached(end)) {
-        BonusTimerText->SetText(CountdownText(end - Time().Now() + Clock::kTolerance));
-        co_await NextFrame();
-    }
+    co_await CountDown(BonusTimerText, static_cast<double>(now.secsTo(next)));
     SetBonusReady(true);
 }
 

@@ -6,6 +6,7 @@
 #include "lobby/tables/BankPopupScript.h"
 #include "lobby/tables/BootRange.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Service.h"
 #include "server/GameController.h"
 #include "server/PhotonManager.h"
 
@@ -18,15 +19,21 @@ constexpr double kLoadDelaySeconds = 0.5;
 constexpr double kSlideSeconds = 0.5;
 constexpr double kStripLift = 250;
 constexpr int kStripRestingLayer = 3;
+const QString kClassicKey = "normal_table";
+const QString kDealersChoiceKey = "variation";
 
 void PlayClick() {
     SoundManager::instance->StartAudioClickSound();
 }
 
+void SetRulesCaption(bool classic) {
+    GameController::Instance->VariationText = classic ? "CLASSIC" : "VARIATION";
+}
+
 void SetDealersChoice(bool dealerChooses) {
-    GameController::Instance->VariationText = dealerChooses ? "VARIATION" : "CLASSIC";
+    SetRulesCaption(!dealerChooses);
     GameController::Instance->IsDealerVariation = dealerChooses;
-    TableChoice::Variations = dealerChooses ? "variation" : "normal_table";
+    TableChoice::Variations = dealerChooses ? kDealersChoiceKey : kClassicKey;
 }
 
 }  // namespace
@@ -113,6 +120,7 @@ void ChooseGameSceneScript::ChooseBoot(int bootAmount, GameType kind) {
 // Returns whether the table is being loaded.
 bool ChooseGameSceneScript::CheckChipsAndGo(GameType kind, int leastChips) {
     GameController::Instance->SetGameType(kind);
+    SetRulesCaption(kind == GameType::NORMAL_TABLE || kind == GameType::OPEN_TABLE);
     const auto score = ScoreOfAtLeast(leastChips);
     if (!score) return false;
 
@@ -205,6 +213,16 @@ void ChooseGameSceneScript::PrivateTableDataResponse(const Notification& answer)
     GameController::Instance->JoinPrivateGame(GameType::PRIVATE_TABLE, table.TableNo, table.BootAmount, table.MinAmount,
                                               table.MaxAmount, table.ChaalLimit, table.MaxPlayer, table.MaxPotAmount,
                                               table.MaxBlind, table.Rake);
+}
+
+// A code or an invitation can lead to any kind of table, whichever the player chose last.
+void ChooseGameSceneScript::RoomJoinSuccess() {
+    if (const JoinedRoom* room = Service<RoomClient>().Room()) {
+        const QString key = room->properties.value("game_type").Text();
+        SetRulesCaption(key.isEmpty() || key == kClassicKey);
+        if (key == kDealersChoiceKey) GameController::Instance->IsDealerVariation = true;
+    }
+    LoadNextScene();
 }
 
 void ChooseGameSceneScript::RoomJoinFailure() {

@@ -144,6 +144,11 @@ void PhotonManager::OnRoomPropertiesChanged(const RoomProperties& changed) {
     Forward(&IPhotonCallbacks::RoomPropertiesChanged, changed);
 }
 
+void PhotonManager::OnRefused(const RoomError& error) {
+    Note(__func__, error.message);
+    Post(REQUEST_REFUSED, error.message);
+}
+
 void PhotonManager::Note(const QString& callback, const QString& detail) {
     Log::Debug(detail.isEmpty() ? callback : callback + ": " + detail);
 }

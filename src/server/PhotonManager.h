@@ -16,6 +16,7 @@ public:
     static inline const QString SCORE_RECEIVED = "PhotonManager:ScoreReceived";
     static inline const QString INFO_DATA_RECEIVED = "PhotonManager.InfoDataReceived";
     static inline const QString PICTURE_CHANGED = "PhotonManager.PictureChanged";
+    static inline const QString REQUEST_REFUSED = "PhotonManager.RequestRefused";  // with the server's reason
 
     static inline Ref<PhotonManager> Instance;
 
@@ -63,11 +64,11 @@ private:
     void OnPlayerDisconnected(const RoomPlayer& player) override;
     void OnPlayerPropertiesChanged(const RoomPlayer& player, const RoomProperties& changed) override;
     void OnRoomPropertiesChanged(const RoomProperties& changed) override;
+    void OnRefused(const RoomError& error) override;
 
     // The others are only logged.
     void OnConnectionFailed(const RoomError& error) override { Note(__func__, error.message); }
     void OnCreateRoomFailed(const RoomError& error) override { Note(__func__, error.message); }
-    void OnRefused(const RoomError& error) override { Note(__func__, error.message); }
     void OnCustomAuthenticationFailed(const QString& message) override { Note(__func__, message); }
     void OnCustomAuthenticationResponse(const QString&) override { Note(__func__); }
     void OnUserLimitReached() override { Note(__func__); }

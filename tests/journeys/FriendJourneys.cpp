@@ -115,6 +115,46 @@ TEST_F(Journey, PrivateTableRefusalsLeaveTheLobbyUsable) {
     EXPECT_EQ(TextOf("messagePopup/message"), "Room joined failed. Please try again.");
     Click("messagePopup/ok");
     EXPECT_FALSE(Find("busy") || Find("hub"));
+
+    ExpectProblem("readonly database");
+    Books().database.RunScript("PRAGMA query_only = ON");
+    Tap(*this, "privateClassic");
+    slider.SetValue(100);
+    emit slider.released();
+    Tap(*this, "privateTablePopup/create");
+    EXPECT_NE(TextOf("messagePopup/message"), "");
+    Click("messagePopup/ok");
+    EXPECT_FALSE(Find("busy") || Find("hub"));
+}
+
+TEST_F(Journey, PrivateDealersChoiceIsAnnouncedToWhoJoinsByCode) {
+    TableDriver table(*this);
+    LogInToLobby();
+    SettleLobby(*this);
+    Click("privateTab");
+    Tap(*this, "dealersChoice");
+    Click("privateTablePopup/create");
+    WaitForScene(Scenes::TEEN_PATTI_GAME);
+    const QString room = RoomOf(Service<RoomClient>());
+    const QString code = room.section('_', -1);
+
+    TablePlayer ravi(link);
+    ASSERT_TRUE(ravi.LogIn("ravi"));
+    CallEveryTurn(ravi);
+    ravi.AskFor("jointable", {{"TableNo", code}});
+    ASSERT_TRUE(ravi.JoinOrCreate(room, "private_table11_"));
+    ExitToLobby(*this);
+
+    // A classic table is the last thing chosen.
+    Click("privateTab");
+    Tap(*this, "privateClassic");
+    Type("privateTablePopup/code", code);
+    Click("privateTablePopup/join");
+    WaitForScene(Scenes::TEEN_PATTI_GAME);
+    table.WaitForMyTurn();
+    EXPECT_NE(TextOf("variation"), "");
+    table.PlayHandOut();
+    EXPECT_THAT(ravi.complaints, testing::IsEmpty());
 }
 
 TEST_F(Journey, Buddies) {

@@ -255,6 +255,7 @@ TEST_F(Journey, LobbyLinksAGuestAndSignsOut) {
     WaitFor([] { return PlayerConfig::Player().IsGuest == "false"; });
     EXPECT_EQ(PlayerId(), guest);
     EXPECT_FALSE(SavedLogin::GetSocialAccount().value().facebookId.isEmpty());
+    EXPECT_FALSE(Find("logoutButton")) << "the social button signs out now";
 
     Click("socialButton");
     Step(0.25);
@@ -262,6 +263,37 @@ TEST_F(Journey, LobbyLinksAGuestAndSignsOut) {
     Click("socialQuestion/yes");
     WaitForScene(Scenes::LOGIN_SCENE);
     EXPECT_FALSE(SavedLogin::GetSocialAccount());
+}
+
+TEST_F(Journey, LobbyOpensUpOnceAPracticePlayerIsSignedIn) {
+    PracticeToLobby();
+    SettleLobby(*this);
+    const auto signIn = [this] {
+        Click("socialButton");
+        Step(0.25);
+        Click("socialQuestion/yes");
+        Step(0.5);
+        Type("signIn/firstName", "Asha");
+        Click("signIn/continue");
+        Step(0.5);
+    };
+
+    ExpectProblem("readonly database");
+    Books().database.RunScript("PRAGMA query_only = ON");
+    signIn();
+    EXPECT_NE(TextOf("messagePopup/message"), "");
+    Click("messagePopup/ok");
+    EXPECT_FALSE(Find("busy") || Find("privateTab") || Find("withdrawButton"));
+    EXPECT_EQ(GameController::Instance->GameFor, GameController::kPractice);
+
+    Books().database.RunScript("PRAGMA query_only = OFF");
+    signIn();
+    EXPECT_TRUE(Find("privateTab") && Find("withdrawButton"));
+    for (const char* reward : {"bonusPopup/ok", "giftPopup/ok"}) {
+        WaitFor([reward] { return Find(reward); }, 5);
+        Step(0.25);
+        Click(reward);
+    }
 }
 
 TEST_F(Journey, LobbyFitsInEveryLanguage) {

@@ -115,6 +115,20 @@ TEST_F(Journey, BonusCountsDownAndIsTakenWithATap) {
     EXPECT_FALSE(Logged("Called redeembonus"));
 }
 
+TEST_F(Journey, BonusThatFallsDueInTheLobbyWaitsForTheTap) {
+    LogInToLobby();
+    SettleLobby(*this);
+    ChooseGameSceneScript& lobby = *ChooseGameSceneScript::Instance;
+    const QDateTime now = QDateTime::currentDateTime();
+    Books().database.Execute("DELETE FROM timed_rewards");
+    lobby.StartRoutine(lobby.TimeDemo(now, now));
+
+    EXPECT_FALSE(StepUntil([] { return Find("hub"); }, 25));
+    Click("bonusButton");
+    Collect(*this, "bonusPopup", "You Get 2,500 Bonus Coins.");
+    ExpectBalance(*this, 60'000);
+}
+
 TEST_F(Journey, Withdrawal) {
     LogInToLobby();
     SettleLobby(*this);

@@ -179,4 +179,8 @@ TEST_F(Journey, SettingsSocialSignIn) {
     WaitFor([] { return PlayerConfig::Player().IsGuest == "false"; });
     EXPECT_EQ(PlayerId(), guest);
     EXPECT_FALSE(Find("settingsPopup"));
+
+    Launch();
+    WaitForScene(Scenes::GAME_MENU);
+    EXPECT_EQ(PlayerId(), guest);
 }

@@ -36,7 +36,7 @@ void OSNotificationManager::OnStart() {
     PushService& push = Service<PushService>();
     push.SetLogLevel(PushService::LogLevel::kVerbose, PushService::LogLevel::kNone);
     push.Start(Service<Settings>().pushAppId, {HandleNotificationReceived, HandleNotificationOpened});
-    push.SetInFocusDisplay(PushService::InFocusDisplay::kNotification);
+    push.SetForegroundDisplay(PushService::ForegroundDisplay::kNotification);
     push.ObservePermission([](bool) {});
     push.ObserveSubscription([](const PushSubscription&) {});
 }
@@ -62,6 +62,8 @@ Routine OSNotificationManager::UpdateToken(QString token) {
 
 void OSNotificationManager::HandleNotificationReceived(const PushNotification& notification) {
     Log::Debug("HandleNotificationReceived");
+    Log::Debug(QString("[HandleNotificationReceived] message %1, additionalData: %2")
+                   .arg(notification.body, PushPayload::Serialize(notification)));
     PushPayload::Note("HandleNotificationReceived", notification);
 
     const QString userId = PlayerConfig::Player().UserID;

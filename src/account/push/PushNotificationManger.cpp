@@ -18,7 +18,7 @@ void PushNotificationManger::OnStart() {
     Log::Debug("token" + Preferences::GetDeviceId());
     PushService& push = Service<PushService>();
     push.Start(Service<Settings>().pushAppId, {HandleNotificationReceived, HandleNotificationOpened});
-    push.SetInFocusDisplay(PushService::InFocusDisplay::kNotification);
+    push.SetForegroundDisplay(PushService::ForegroundDisplay::kNotification);
 }
 
 void PushNotificationManger::HandleNotificationReceived(const PushNotification& notification) {

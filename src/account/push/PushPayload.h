@@ -6,6 +6,9 @@
 // What both push managers do with a notification.
 namespace PushPayload {
 
+// The whole notification as JSON.
+QString Serialize(const PushNotification& notification);
+
 // Logs the text and the additional data, under the handler's name.
 void Note(const QString& handler, const PushNotification& notification);
 

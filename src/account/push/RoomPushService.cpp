@@ -38,7 +38,7 @@ void RoomPushService::ClearNotifications() {
 
 void RoomPushService::OnPush(const PushMessage& message) {
     const PushNotification notification{message.body, ReadAdditionalData(message.additionalData)};
-    if (display_ == InFocusDisplay::kNotification) ShowBanner(message.title, notification);
+    if (display_ == ForegroundDisplay::kNotification) ShowBanner(message.title, notification);
     received_(notification);
 }
 

@@ -12,7 +12,7 @@ public:
 
     void SetLogLevel(LogLevel, LogLevel) override {}
     void Start(const QString& applicationId, Handlers handlers) override;
-    void SetInFocusDisplay(InFocusDisplay display) override { display_ = display; }
+    void SetForegroundDisplay(ForegroundDisplay display) override { display_ = display; }
 
     // Neither ever changes here.
     void ObservePermission(std::function<void(bool)>) override {}
@@ -30,7 +30,7 @@ private:
 
     Event<const PushNotification&> received_;
     Event<const OpenedNotification&> opened_;
-    InFocusDisplay display_ = InFocusDisplay::kNone;
+    ForegroundDisplay display_ = ForegroundDisplay::kNone;
     PushSubscription subscription_;
     Ref<SceneObject> banner_;
 };

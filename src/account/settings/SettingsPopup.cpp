@@ -3,6 +3,7 @@
 #include "foundation/language/Lang.h"
 #include "foundation/records/Urls.h"
 #include "foundation/saved/PlayerConfig.h"
+#include "foundation/saved/SavedLogin.h"
 #include "foundation/saved/SavedText.h"
 #include "foundation/sound/SoundManager.h"
 #include "lobby/popups/ChoosePopScript.h"
@@ -35,6 +36,11 @@ void OpenTerms() {
 
 }  // namespace
 
+// At every opening, because a social sign-in can lead to another account.
+void SettingsPopup::OnEnable() {
+    PlayerId->SetText("Player ID = " + PlayerConfig::Player().PlayerId);
+}
+
 void SettingsPopup::OnStart() {
     ClosablePopup::OnStart();
     Service<Device>().multiTouchEnabled = false;
@@ -49,7 +55,6 @@ void SettingsPopup::OnStart() {
     btnVibrate->OnClick.Add(this, &SettingsPopup::ToggleVibration);
 
     CheckDefault();
-    PlayerId->SetText("Player ID = " + PlayerConfig::Player().PlayerId);
     ListLanguages();
     if (GameController::Instance->GameFor == GameController::kPractice) btnChangePassword->SetActive(false);
 }
@@ -90,6 +95,7 @@ void SettingsPopup::OnLanguageChange(int index) {
 
 void SettingsPopup::FacebookLogin() {
     const auto logIn = [this](const QString& id, const QString& name, const QString& email, const QString& picture) {
+        SavedLogin::SaveSocialAccount({id, name, email, picture});
         GameControllerInstance->FacebookLogin(id, name, email, picture);
         Close();
     };

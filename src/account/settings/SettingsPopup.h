@@ -42,6 +42,7 @@ public:
 
 protected:
     void OnCreate() override { FBController.init(); }
+    void OnEnable() override;
     void OnStart() override;
 
 private:

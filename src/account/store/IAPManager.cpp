@@ -31,7 +31,7 @@ void IAPManager::InitializePurchasing(const QStringList& productIds, std::functi
     }
 }
 
-void IAPManager::OnInitialized(Ref<IStoreController> controller, Ref<IExtensionProvider> extensions) {
+void IAPManager::OnInitialized(Ref<IStoreFront> controller, Ref<IStoreExtras> extensions) {
     Log::Debug("OnInitialized: PASS");
     m_StoreController = controller;
     m_StoreExtensionProvider = extensions;
@@ -53,15 +53,15 @@ void IAPManager::BuyProductID(const QString& productId) {
 
     currentProductKey = productId;
     const auto product = m_StoreController->FindProduct(productId);
-    if (!product || !product->availableToPurchase) {
+    if (!product || !product->forSale) {
         Log::Debug("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
         return Answer("Consumable Fail Not purchasing product Callback!!!!!!!!!!", false);
     }
     Log::Debug(QString("Purchasing product asychronously: '%1'").arg(product->id));
-    m_StoreController->InitiatePurchase(*product);
+    m_StoreController->StartPurchase(*product);
 }
 
-PurchaseProcessingResult IAPManager::ProcessPurchase(const Product& product) {
+PurchaseOutcome IAPManager::ProcessPurchase(const Product& product) {
     const QString wanted = std::exchange(currentProductKey, {});
     if (product.id == wanted) {
         Log::Debug(QString("ProcessPurchase: PASS. Product: '%1'").arg(product.id));
@@ -73,10 +73,10 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const Product& product) {
 
     const bool handedOver = product.id == wanted && consumableCallback && !UnansweredPurchase();
     Answer("Consumable Callback!!!!!!!!!!", handedOver, handedOver ? product.receipt : QString());
-    if (handedOver) return PurchaseProcessingResult::Complete;
+    if (handedOver) return PurchaseOutcome::kComplete;
 
     if (std::ranges::count(pending_, product.receipt, &Product::receipt) == 0) pending_.push_back(product);
-    return PurchaseProcessingResult::Pending;
+    return PurchaseOutcome::kPending;
 }
 
 void IAPManager::OnPurchaseFailed(const Product& product, const QString& reason) {
@@ -106,6 +106,6 @@ void IAPManager::RedeemNextPending() {
     if (const auto earlier = UnansweredPurchase()) return Redeem(earlier->PlanId, earlier->ReceptDetail);
 
     Redeem(planByProduct_[next->id], next->receipt);
-    m_StoreController->ConfirmPendingPurchase(*next);
+    m_StoreController->FinishPurchase(*next);
     pending_.erase(next);
 }

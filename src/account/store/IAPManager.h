@@ -9,15 +9,15 @@
 //
 // A paid purchase is always in one of two durable places: pending in the store, or saved on the device until the server
 // has answered. The device keeps one at a time, so any other stays pending until it is its turn.
-class IAPManager : public SceneComponent, public IStoreListener {
+class IAPManager : public SceneComponent, public IPurchaseListener {
     Q_OBJECT
 
 public:
     using PurchaseCallback = std::function<void(bool success, const QString& receipt)>;
 
     static inline Ref<IAPManager> Instance;
-    static inline Ref<IStoreController> m_StoreController;
-    static inline Ref<IExtensionProvider> m_StoreExtensionProvider;
+    static inline Ref<IStoreFront> m_StoreController;
+    static inline Ref<IStoreExtras> m_StoreExtensionProvider;
 
     QString currentProductKey;
     PurchaseCallback consumableCallback;
@@ -35,9 +35,9 @@ public:
     // Lets a purchase that no row waits for be sent all the same.
     void LearnPlan(const QString& productId, const QString& planId) { planByProduct_[productId] = planId; }
 
-    void OnInitialized(Ref<IStoreController> controller, Ref<IExtensionProvider> extensions) override;
+    void OnInitialized(Ref<IStoreFront> controller, Ref<IStoreExtras> extensions) override;
     void OnInitializeFailed(const QString& reason) override;
-    PurchaseProcessingResult ProcessPurchase(const Product& product) override;
+    PurchaseOutcome ProcessPurchase(const Product& product) override;
     void OnPurchaseFailed(const Product& product, const QString& reason) override;
 
 protected:

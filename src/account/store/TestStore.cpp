@@ -17,7 +17,7 @@ QString NewReceipt(const QString& productId) {
 
 Product ProductOf(const QString& receipt) {
     const QString id = receipt.section(':', 1, -2);
-    return {.id = id, .storeSpecificId = id, .availableToPurchase = true, .receipt = receipt};
+    return {.id = id, .storeSpecificId = id, .forSale = true, .receipt = receipt};
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ TestStore::TestStore(QString receiptsFile)
     : receiptsFile_(std::move(receiptsFile)),
       unfinished_(QString::fromUtf8(ReadWholeFile(receiptsFile_)).split('\n', Qt::SkipEmptyParts)) {}
 
-void TestStore::Initialize(Ref<IStoreListener> listener, const QStringList& consumableIds) {
+void TestStore::Initialize(Ref<IPurchaseListener> listener, const QStringList& consumableIds) {
     listener_ = listener;
     productIds_ = consumableIds;
     AtServicePoint([this] { listener_->OnInitialized(this, this); });
@@ -35,29 +35,29 @@ void TestStore::Initialize(Ref<IStoreListener> listener, const QStringList& cons
 
 std::optional<Product> TestStore::FindProduct(const QString& id) const {
     if (!productIds_.contains(id)) return std::nullopt;
-    return Product{.id = id, .storeSpecificId = id, .availableToPurchase = true};
+    return Product{.id = id, .storeSpecificId = id, .forSale = true};
 }
 
-void TestStore::InitiatePurchase(const Product& product) {
-    if (dialog_) return Refuse(product, "ExistingPurchasePending");
+void TestStore::StartPurchase(const Product& product) {
+    if (dialog_) return Refuse(product, "Another purchase is under way");
 
     dialog_ = Engine::Get().LongLivedLayer().Instantiate("test_store");
     const auto dialog = dialog_->GetComponent<TestStoreDialog>();
     dialog->ProductName->SetText(product.id.toUpper().replace('_', ' '));
     dialog->OnClosed.Add(this, [this, product](bool confirmed) {
         dialog_ = nullptr;
-        confirmed ? Sell(product) : Refuse(product, "UserCancelled");
+        confirmed ? Sell(product) : Refuse(product, "Cancelled");
     });
 }
 
-void TestStore::ConfirmPendingPurchase(const Product& product) {
+void TestStore::FinishPurchase(const Product& product) {
     QStringList rest = unfinished_;
     if (rest.removeAll(product.receipt) > 0) Keep(rest);
 }
 
 void TestStore::Sell(const Product& product) {
     const QString receipt = NewReceipt(product.id);
-    Keep(unfinished_ + QStringList{receipt}) ? Deliver(receipt) : Refuse(product, "PurchasingUnavailable");
+    Keep(unfinished_ + QStringList{receipt}) ? Deliver(receipt) : Refuse(product, "The receipt could not be kept");
 }
 
 void TestStore::Refuse(const Product& product, const QString& reason) {
@@ -66,7 +66,7 @@ void TestStore::Refuse(const Product& product, const QString& reason) {
 
 void TestStore::Deliver(const QString& receipt) {
     AtServicePoint([this, product = ProductOf(receipt)] {
-        if (listener_->ProcessPurchase(product) == PurchaseProcessingResult::Complete) ConfirmPendingPurchase(product);
+        if (listener_->ProcessPurchase(product) == PurchaseOutcome::kComplete) FinishPurchase(product);
     });
 }
 

@@ -5,15 +5,15 @@
 
 // Stands in for the handset's store: it sells whatever it is asked for, in a dialog that says that nothing is charged.
 // Like a real one it keeps each receipt, in a file, until the game has finished with it.
-class TestStore : public QObject, public PurchaseService, public IStoreController, public IExtensionProvider {
+class TestStore : public QObject, public PurchaseService, public IStoreFront, public IStoreExtras {
 public:
     explicit TestStore(QString receiptsFile);
 
-    void Initialize(Ref<IStoreListener> listener, const QStringList& consumableIds) override;
+    void Initialize(Ref<IPurchaseListener> listener, const QStringList& consumableIds) override;
 
     std::optional<Product> FindProduct(const QString& id) const override;
-    void InitiatePurchase(const Product& product) override;
-    void ConfirmPendingPurchase(const Product& product) override;
+    void StartPurchase(const Product& product) override;
+    void FinishPurchase(const Product& product) override;
 
 private:
     void Sell(const Product& product);
@@ -24,6 +24,6 @@ private:
     QString receiptsFile_;
     QStringList unfinished_;
     QStringList productIds_;
-    Ref<IStoreListener> listener_;
+    Ref<IPurchaseListener> listener_;
     Ref<SceneObject> dialog_;
 };

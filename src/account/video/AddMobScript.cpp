@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "foundation/saved/PlayerConfig.h"
+#include "lobby/rewards/CountDown.h"
 #include "platform/engine/Engine.h"
 #include "server/GameController.h"
 
@@ -40,10 +41,7 @@ void AddMobScript::CheckAddTime() {
 
 Routine AddMobScript::TimeDemo(QDateTime now, QDateTime end) {
     isTimeComplet = false;
-    for (double left = now.msecsTo(end) / 1000.0; left > 0; left -= Time().DeltaTime()) {
-        TimerText->SetText(QTime(0, 0).addSecs(static_cast<int>(left)).toString("HH:mm:ss"));
-        co_await NextFrame();
-    }
+    co_await CountDown(TimerText, now.msecsTo(end) / 1000.0);
     ShowReady();
 }
 

@@ -8,36 +8,36 @@
 struct Product {
     QString id;
     QString storeSpecificId;
-    bool availableToPurchase = false;
+    bool forSale = false;
     QString receipt;  // Only in the report of a purchase.
 };
 
-// The store consumes a complete purchase. It reports a pending one again at every start, until that is confirmed.
-enum class PurchaseProcessingResult { Complete, Pending };
+// The store consumes a complete purchase. It reports a pending one again at every start, until it is finished.
+enum class PurchaseOutcome { kComplete, kPending };
 
-class IStoreController {
+class IStoreFront {
 public:
-    virtual ~IStoreController() = default;
+    virtual ~IStoreFront() = default;
 
     virtual std::optional<Product> FindProduct(const QString& id) const = 0;
-    virtual void InitiatePurchase(const Product& product) = 0;
-    virtual void ConfirmPendingPurchase(const Product& product) = 0;
+    virtual void StartPurchase(const Product& product) = 0;
+    virtual void FinishPurchase(const Product& product) = 0;
 };
 
 // What only one store offers. The game asks for none of it.
-class IExtensionProvider {
+class IStoreExtras {
 public:
-    virtual ~IExtensionProvider() = default;
+    virtual ~IStoreExtras() = default;
 };
 
 // Called at the frame's service point.
-class IStoreListener {
+class IPurchaseListener {
 public:
-    virtual ~IStoreListener() = default;
+    virtual ~IPurchaseListener() = default;
 
-    virtual void OnInitialized(Ref<IStoreController> controller, Ref<IExtensionProvider> extensions) = 0;
+    virtual void OnInitialized(Ref<IStoreFront> controller, Ref<IStoreExtras> extensions) = 0;
     virtual void OnInitializeFailed(const QString& reason) = 0;
-    virtual PurchaseProcessingResult ProcessPurchase(const Product& product) = 0;
+    virtual PurchaseOutcome ProcessPurchase(const Product& product) = 0;
     virtual void OnPurchaseFailed(const Product& product, const QString& reason) = 0;
 };
 
@@ -46,5 +46,5 @@ class PurchaseService {
 public:
     virtual ~PurchaseService() = default;
 
-    virtual void Initialize(Ref<IStoreListener> listener, const QStringList& consumableIds) = 0;
+    virtual void Initialize(Ref<IPurchaseListener> listener, const QStringList& consumableIds) = 0;
 };

@@ -28,7 +28,7 @@ struct PushSubscription {
 class PushService {
 public:
     enum class LogLevel { kNone, kVerbose };
-    enum class InFocusDisplay { kNone, kNotification };
+    enum class ForegroundDisplay { kNone, kNotification };
 
     struct Handlers {
         std::function<void(const PushNotification&)> received;
@@ -42,7 +42,7 @@ public:
     // May be called more than once; each caller's handlers are kept.
     virtual void Start(const QString& applicationId, Handlers handlers) = 0;
 
-    virtual void SetInFocusDisplay(InFocusDisplay display) = 0;
+    virtual void SetForegroundDisplay(ForegroundDisplay display) = 0;
     virtual void ObservePermission(std::function<void(bool granted)> observer) = 0;
     virtual void ObserveSubscription(std::function<void(const PushSubscription&)> observer) = 0;
     virtual PushSubscription Subscription() const = 0;

@@ -47,6 +47,8 @@ void OnLogin(const Answer& answer) {
         player.SaveFromUserResponse(user);
         if (const auto listener = PhotonManager::Instance->PhotonCallbacks) listener->OnLoginApiSuccess(player);
     }
+    // The lobby may be waiting too, for a guest's link to the social network.
+    if (!user.LogoutMsg.isEmpty()) Post(PhotonManager::REQUEST_REFUSED, user.LogoutMsg);
 }
 
 void OnProfile(const Answer& answer) {
