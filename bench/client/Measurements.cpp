@@ -56,7 +56,7 @@ double TableMegabytes(const Effort& effort) {
 }
 
 // These hands are six hours of play. To fit them in, most are packed on the first turn, and few frames are drawn: the
-// whole of the first hand, then those in which the player moves and one in many of the rest.
+// whole of the first hand, then those in which the player sees the cards and one in many of the rest.
 double GrowthPercent(const Effort& effort) {
     constexpr int kFramesPerDrawing = 3989;
     constexpr int kHandsPerFullHand = 20;

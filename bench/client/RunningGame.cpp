@@ -82,7 +82,7 @@ void RunningGame::PlayHand(Style style) {
         if (IsMyTurn()) {
             Move(style);
             Wait(kThinkingSeconds);
-            Look();
+            if (IsMyTurn()) Look();
         }
         return IsIn<WinnerState>();
     });
