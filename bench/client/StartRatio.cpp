@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -32,11 +33,19 @@ Stopwatch::duration TimeToFirstFrame(const QString& program, const QStringList& 
     return Stopwatch::now() - start;
 }
 
+// The game is killed at its first frame. A player's game has quit, and left no locks to be broken.
+void RemoveLocks(const QString& dataFolder) {
+    for (QDirIterator locks(dataFolder, {"*lock"}, QDir::Files, QDirIterator::Subdirectories); locks.hasNext();) {
+        QFile::remove(locks.next());
+    }
+}
+
 }  // namespace
 
 double StartRatio(const Effort& effort) {
     const QTemporaryDir data;
     const auto startGame = [&] {
+        RemoveLocks(data.path());
         return TimeToFirstFrame("teenpatti", {"--data-dir", data.path(), "--listen", "127.0.0.1:0", "--keychain", "off",
                                               "--debug-log", "on"});
     };
