@@ -10,7 +10,4 @@ struct TableRequest {
     JsonUtils::TableInfo limits;
 
     static TableRequest For(GameType kind, int boot, bool practice, const std::vector<JsonUtils::TableInfo>& rules);
-
-    // The kind of table and the boot that a lobby's name stands for; NONE for a name that is no table's.
-    static std::pair<GameType, int> KindAndBootOf(QString lobbyName);
 };

@@ -74,6 +74,9 @@ void TeenPattiController::StartGame() {
     BotsReady = false;
     const bool invited = std::exchange(GameController::Instance->invite, false);
     if (invited) AdoptInvitingTable();
+    // The lobby leaves this set for the next table, whose badge would then name a variation that is not played.
+    if (GameType != GameType::PRIVATE_TABLE)
+        GameController::Instance->IsDealerVariation = GameType == GameType::VARIATION;
     ChangeState<HiddenState>()->SetWaitMessage("Searching new players...");
 
     // The lobby has already entered the room of a private table or of an invitation.

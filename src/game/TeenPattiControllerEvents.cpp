@@ -243,6 +243,8 @@ void TeenPattiController::SeatNewHand(const Players& players) {
     PlayerContainer->Reset();
     PlayerContainer->SetOffset(own->Position);
     Game->photonUserData = *own;
+    // A gift can put a player who had run out back in the game.
+    TableController->HideOutOfChipsPanels();
 
     for (const PhotonUserData& player : players) {
         const Ref<PlayerController> seat = PlayerContainer->Get(player.Position);

@@ -2,7 +2,7 @@
 #include "foundation/saved/PlayerConfig.h"
 #include "game/TableRequest.h"
 #include "game/TeenPattiController.h"
-#include "game/protocol/PhotonEventCodes.h"
+#include "game/protocol/PublicLobby.h"
 #include "game/protocol/TableProperties.h"
 #include "game/states/HiddenState.h"
 #include "platform/engine/Engine.h"
@@ -10,6 +10,7 @@
 #include "server/GameController.h"
 #include "server/PhotonUtils.h"
 #include "server/TableChoice.h"
+#include "table/TableRoom.h"
 
 void TeenPattiController::JoinGame() {
     PhotonUtils::SaveUserInPhoton();
@@ -36,20 +37,24 @@ void TeenPattiController::JoinGame(bool CreateRoom) {
 void TeenPattiController::AdoptInvitingTable() {
     const JoinedRoom* room = Service<RoomClient>().Room();
     if (!room) return;
-    std::tie(GameType, TableChoice::CustomBootAmount) = TableRequest::KindAndBootOf(room->lobby);
-    GameController::Instance->SetGameType(GameType);
-    if (GameType == GameType::PRIVATE_TABLE) {
-        GameController::Instance->RoomName = room->name;
-    } else {
+
+    GameController& app = *GameController::Instance;
+    if (const auto lobby = PublicLobby::Parse(room->lobby)) {
+        app.SetGameType(lobby->kind);
         TableChoice::TableType = TableChoice::kOpen;
+        TableChoice::CustomBootAmount = lobby->boot;
+    } else {
+        app.SetGameType(GameType::PRIVATE_TABLE);
+        app.RoomName = room->name;
+        app.IsDealerVariation = room->properties.value("game_type").Text() == "variation";
     }
+    GameType = app.TypeOfGame;
+    TableController->NameFixedVariation();
 }
 
 void TeenPattiController::ExitLobby() {
-    const QString userId = Json::Write(PlayerConfig::Player().UserID);
-    const bool asked = Service<RoomClient>().RaiseEvent(PhotonEventCodes::LEAVE_PLAYER_REQUEST, userId, Receivers::All);
     // While a table is still being looked for there is no dealer to answer.
-    if (!asked) LeaveForLobby();
+    if (!TableRoom::AskToLeave()) LeaveForLobby();
 }
 
 void TeenPattiController::LeaveForLobby() {

@@ -4,17 +4,13 @@
 #include "game/protocol/ChaalModel.h"
 #include "game/protocol/PhotonEventCodes.h"
 #include "game/protocol/SideShowData.h"
-#include "platform/engine/Service.h"
+#include "table/TableRoom.h"
 
 namespace {
 
 using Codes = PhotonEventCodes;
 using TextMap = QMap<QString, QString>;
-
-template <class Record>
-void Raise(std::uint8_t code, const Record& content, Receivers receivers = Receivers::All) {
-    Service<RoomClient>().RaiseEvent(code, Json::Write(content), receivers);
-}
+using TableRoom::Raise;
 
 }  // namespace
 

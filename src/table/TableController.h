@@ -169,6 +169,7 @@ public:
     // Throws DecimalError for a text that is no number.
     void SetPotChipsValue(const QString& chips);
     void SidePotEvent(const std::vector<JsonUtils::SideChips>& pots);
+    void PutSidePotsAway();
     void ReturnedChips(const JsonUtils::ReturnChips& returned);
     Routine AnimatePot(Vec2 Dest, int PotNumber, Decimal WinningAmount);
     void ShowAnimPot() { AnimPotPanel->SetActive(true); }
@@ -199,6 +200,8 @@ public:
     void ShowNextGameGuestMessage() { NextGameWaitMessageGuest->SetActive(true); }
     void HideNextGameGuestMessage() { NextGameWaitMessageGuest->SetActive(false); }
     void ShowGameMode();
+    // Labels the tables for which ShowGameMode has no word.
+    void NameFixedVariation();
     Routine WinningMessage(QString msg);
     void OnSelectVariationResponse(const QString& msg) override;
     void ShowInfoPopup(const QString& message) override;
@@ -305,6 +308,7 @@ public:
     Q_INVOKABLE void OnAddMoreChipsClick();
     void RestrictPlayerMsg(const QString& msg);
     Q_INVOKABLE void OnRestricButtonClick();
+    void HideOutOfChipsPanels();
 
     // ---- TableControllerVariation.cpp: the dealer's choice ----
 
@@ -382,7 +386,6 @@ private:
     void RestoreMainPot();
     Routine HideReturnedChipsLater();
 
-    void NameFixedVariation();
     Routine Toast(Ref<SceneObject> panel, Ref<Label> label, QString text, double seconds);
     Routine FillSideShowBar(Ref<SceneObject> view, Ref<Sprite> bar);
     Routine ThrowHammer(Ref<SceneObject> hammer, Ref<SceneObject> target);

@@ -90,7 +90,8 @@ Routine TableController::ThrowHammer(Ref<SceneObject> hammer, Ref<SceneObject> t
     const Vec2 home = hammer->Position();
     hammer->SetActive(true);
     co_await Flight::FlyTo(hammer, target->Position(), AnimSpeed::HAMMER_SPEED);
+    // When the hand was cleared away meanwhile, the hammer is hidden already and must not land in the next one.
+    if (hammer->IsActiveSelf()) target->SetActive(true);
     hammer->SetPosition(home);
     hammer->SetActive(false);
-    target->SetActive(true);
 }

@@ -56,7 +56,6 @@ void TableController::ShowGameMode() {
                         {::GameType::VARIATION, "Variation"}});
 }
 
-// What the label starts with at the tables for which ShowGameMode has no word.
 void TableController::NameFixedVariation() {
     Caption(*GameType, {{::GameType::JOKER_TABLE, "Joker"},
                         {::GameType::MUFLIS_TABLE, "Muflis"},

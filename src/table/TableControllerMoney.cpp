@@ -74,6 +74,11 @@ void TableController::RestrictPlayerMsg(const QString& msg) {
     RestrictPlayerText->SetText(msg);
 }
 
+void TableController::HideOutOfChipsPanels() {
+    AddMoreChipsPanel->SetActive(false);
+    RestrictPlayerPanel->SetActive(false);
+}
+
 void TableController::OnRestricButtonClick() {
     RoomClient& room = Service<RoomClient>();
     if (!room.LeaveRoom()) return;

@@ -14,6 +14,8 @@ namespace {
 constexpr int kMainPot = 0;
 constexpr int kNoSeat = -1;
 constexpr int kCountUpSteps = 10;
+// Where side pots 1 to 6 rest between hands.
+constexpr std::array kSidePotHomes{-81.0, -83.0, 4.0, -4.0, 14.0, -1.0};
 constexpr double kSidePotSlideSeconds = 2;
 constexpr double kReturnFlightSeconds = 2;
 constexpr double kReturnShownSeconds = 1.5;
@@ -23,6 +25,12 @@ Decimal DealersPot() {
     return pot ? Decimal::Parse(*pot) : 0;
 }
 
+void SlideSidePot(SceneObject* slot, double endX) {
+    const auto get = [slot] { return slot->property("posX"); };
+    const auto set = [slot](const QVariant& x) { slot->setProperty("posX", std::round(x.toDouble())); };
+    Tween::Value(slot, get, set, endX, kSidePotSlideSeconds);
+}
+
 }  // namespace
 
 void TableController::SetPot(Decimal amount) {
@@ -30,10 +38,8 @@ void TableController::SetPot(Decimal amount) {
     TableChips->SetText(CommonUtils::getCoinsInWord(amount));
 }
 
-// The side pots are put away too, for a hand that was abandoned half way.
 void TableController::ResetPot() {
     SetPot(0);
-    for (const Ref<SceneObject>& slot : SideChips) slot->SetActive(false);
     PotValue.at(kMainPot)->SetText({});
     RestoreMainPot();
 }
@@ -64,11 +70,16 @@ void TableController::SidePotEvent(const std::vector<JsonUtils::SideChips>& pots
         PotValue.at(pot.PotNumber)->SetText(pot.PotValue.ToString());
         if (pot.PotNumber == kMainPot) continue;
 
-        SceneObject* slot = SideChips[pot.PotNumber];
-        slot->SetActive(true);
-        const auto get = [slot] { return slot->property("posX"); };
-        const auto set = [slot](const QVariant& x) { slot->setProperty("posX", std::round(x.toDouble())); };
-        Tween::Value(slot, get, set, EndValue.value(pot.PotNumber), kSidePotSlideSeconds);
+        SideChips[pot.PotNumber]->SetActive(true);
+        SlideSidePot(SideChips[pot.PotNumber], EndValue.value(pot.PotNumber));
+    }
+}
+
+void TableController::PutSidePotsAway() {
+    for (int pot = kMainPot; const double home : kSidePotHomes) {
+        SceneObject* slot = SideChips.at(++pot);
+        slot->SetActive(false);
+        SlideSidePot(slot, home);
     }
 }
 

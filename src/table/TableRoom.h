@@ -6,16 +6,16 @@
 #include "platform/json/Json.h"
 #include "platform/services/rooms/RoomClient.h"
 
-// What the table's screen and popups say to the room by themselves, without a state of the game.
+// Raises events in the table's room. Each returns false outside a room.
 namespace TableRoom {
 
 template <class Content>
-void Raise(std::uint8_t code, const Content& content) {
-    Service<RoomClient>().RaiseEvent(code, Json::Write(content), Receivers::All);
+bool Raise(std::uint8_t code, const Content& content, Receivers receivers = Receivers::All) {
+    return Service<RoomClient>().RaiseEvent(code, Json::Write(content), receivers);
 }
 
-inline void AskToLeave() {
-    Raise(PhotonEventCodes::LEAVE_PLAYER_REQUEST, PlayerConfig::Player().UserID);
+inline bool AskToLeave() {
+    return Raise(PhotonEventCodes::LEAVE_PLAYER_REQUEST, PlayerConfig::Player().UserID);
 }
 
 }  // namespace TableRoom

@@ -1,5 +1,6 @@
 #include "game/TableRequest.h"
 
+#include "game/protocol/PublicLobby.h"
 #include "support/stage/Stage.h"
 
 TEST(TableRequest, NamesTheLobbyAndTakesTheLimits) {
@@ -25,7 +26,7 @@ TEST(TableRequest, NamesTheLobbyAndTakesTheLimits) {
         const TableRequest request = TableRequest::For(expected.kind, expected.boot, expected.practice, rules);
         EXPECT_EQ(request.lobbyName, expected.lobby);
         if (expected.lobby.isEmpty()) continue;
-        EXPECT_EQ(TableRequest::KindAndBootOf(expected.lobby), std::pair(expected.kind, expected.boot));
+        EXPECT_EQ(PublicLobby::Parse(expected.lobby).value().Name(), expected.lobby);
         EXPECT_EQ(request.limits.BootAmount, expected.bootSent) << expected.lobby.toStdString();
         EXPECT_EQ(request.limits.MaxChaal, expected.chaalLimit) << expected.lobby.toStdString();
     }

@@ -221,6 +221,7 @@ TEST_F(Journey, BuddyIsInvitedFromOneTableToAPrivateOne) {
     CallEveryTurn(ravi);
     Befriend(*this, ravi);
     const QString room = ravi.AskFor("createtable")["TableNo"].ToString();
+    Books().privateTables.KeepVariation(Books().privateTables.FindByNumber(room).value(), "hukum_table");
     ASSERT_TRUE(ravi.JoinOrCreate(room, "private_table11_200"));
 
     table.WaitForMyTurn();
@@ -232,4 +233,22 @@ TEST_F(Journey, BuddyIsInvitedFromOneTableToAPrivateOne) {
     EXPECT_EQ(RoomOf(Service<RoomClient>()), room);
     table.WaitForMyTurn();
     EXPECT_EQ(table.Screen().GetCurrentChaal(), 200);
+    EXPECT_TRUE(Find("hukum")) << "only the dealer can tell a guest what the table plays";
+}
+
+TEST_F(Journey, InvitationOutranksTheLastChoiceOfTable) {
+    TableDriver table(*this);
+    LogInToLobby();
+    GoToTable(*this, GameType::VARIATION);
+    TablePlayer& ravi = table.AddRival("ravi", {}, GameType::HUKUM);
+    Befriend(*this, ravi);
+    table.WaitForCards();
+
+    ReceiveInvitation(*this, ravi);
+    Click("buddyInvite/join");
+    WaitForScene(Scenes::GAME_MENU);
+    WaitForScene(Scenes::TEEN_PATTI_GAME);
+    WaitFor([] { return Find("hukum"); }, TableDriver::kPatience);
+    EXPECT_EQ(TextOf("mode"), "Hukum");
+    EXPECT_FALSE(Find("variation"));
 }

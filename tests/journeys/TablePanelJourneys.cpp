@@ -7,6 +7,7 @@
 #include "game/protocol/RemoteCalls.h"
 #include "game/protocol/VariationKeys.h"
 #include "game/states/NextGameWaitState.h"
+#include "platform/engine/Service.h"
 #include "support/journey/LobbySteps.h"
 #include "support/table/TableDriver.h"
 
@@ -248,6 +249,34 @@ TEST_F(Journey, OutOfChips) {
     WaitForScene(Scenes::GAME_MENU, 1);
 }
 
+TEST_F(Journey, GiftBringsAPlayerBackIntoTheGame) {
+    TableDriver table(*this, TableDriver::kNoBots);
+    LogInToLobby();
+    table.SetChips(150);
+    TablePlayer& ravi = SitWithRavi(table);
+    table.WaitForMyTurn();
+    table.Pack();
+    WaitFor([] { return Find("restricted"); });
+
+    ravi.Raise(Codes::REQUESTED_CHIPS, JsonUtils::RequestedChips{ravi.UserId(), PlayerConfig::Player().UserID, "900"});
+    table.WaitForCards();
+    EXPECT_FALSE(Find("restricted"));
+}
+
+TEST_F(Journey, HukumChosenWhileAway) {
+    TableDriver table(*this, TableDriver::kNoBots);
+    TablePlayer& ravi = table.AddRival("ravi", {}, GameType::VARIATION);
+    table.SitDown(GameType::VARIATION);
+    WaitFor([&] { return !ravi.EventsOf(Codes::CHOOSE_VARIATION).empty(); });
+
+    Engine::Get().SetPaused(true);
+    ravi.Raise(Codes::VARIATION_SELECTED, VariationKeys::kHukum);
+    Step(1);
+    Engine::Get().SetPaused(false);
+    table.WaitForMyTurn();
+    EXPECT_TRUE(Find("hukum"));
+}
+
 TEST_F(Journey, DealersChoice) {
     TableDriver table(*this, TableDriver::kNoBots);
     table.SitDown(GameType::VARIATION);
@@ -345,6 +374,12 @@ TEST_F(Journey, TableWithoutNetwork) {
     handset.reachability = NetworkReachability::ViaCarrierDataNetwork;
     StepFrame();
     EXPECT_FALSE(Find("connectionLost"));
+
+    handset.reachability = NetworkReachability::NotReachable;
+    StepFrame();
+    Click("connectionLost/leave");
+    WaitForScene(Scenes::GAME_MENU);
+    EXPECT_FALSE(Service<RoomClient>().InRoom());
 }
 
 TEST_F(Journey, TableInEveryLanguage) {

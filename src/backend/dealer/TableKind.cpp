@@ -1,38 +1,19 @@
 #include "backend/dealer/TableKind.h"
 
 #include "foundation/records/TableName.h"
+#include "game/protocol/PublicLobby.h"
 #include "game/protocol/VariationKeys.h"
 
 namespace backend {
 namespace {
 
-const QMap<QString, GameType> kPublicLobbies{
-    {TableName::NORMAL_TABLE, GameType::NORMAL_TABLE}, {TableName::OPEN_TABLE, GameType::OPEN_TABLE},
-    {TableName::JOKER_TABLE, GameType::JOKER_TABLE},   {TableName::MUFLIS_TABLE, GameType::MUFLIS_TABLE},
-    {TableName::AK47_TABLE, GameType::AK47_TABLE},     {TableName::HUKUM_TABLE, GameType::HUKUM},
-    {TableName::VARIATION_TABLE, GameType::VARIATION},
-};
-
-const QString kPracticeSuffix = QStringLiteral("Practice");
-
-std::optional<QString> PublicPrefixOf(const QString& lobby) {
-    for (auto entry = kPublicLobbies.begin(); entry != kPublicLobbies.end(); ++entry) {
-        if (lobby.startsWith(entry.key())) return entry.key();
-    }
-    return std::nullopt;
-}
-
-std::optional<TableKind> PublicKind(const QString& lobby) {
-    const auto prefix = PublicPrefixOf(lobby);
-    if (!prefix) return std::nullopt;
-    const GameType type = kPublicLobbies[*prefix];
-    const bool practice = lobby.endsWith(kPracticeSuffix);
-    const QString boot = lobby.sliced(prefix->size()).chopped(practice ? kPracticeSuffix.size() : 0);
-
-    const bool choosesBoot = type == GameType::NORMAL_TABLE || type == GameType::VARIATION;
-    const auto limits = choosesBoot ? PlayNowLimits(boot.toLongLong()) : kFixedTable;
+std::optional<TableKind> PublicKind(const QString& name) {
+    const auto lobby = PublicLobby::Parse(name);
+    if (!lobby) return std::nullopt;
+    const bool choosesBoot = lobby->kind == GameType::NORMAL_TABLE || lobby->kind == GameType::VARIATION;
+    const auto limits = choosesBoot ? PlayNowLimits(lobby->boot) : kFixedTable;
     if (!limits) return std::nullopt;
-    return TableKind{type, *limits, practice};
+    return TableKind{lobby->kind, *limits, lobby->practice};
 }
 
 GameType PrivateType(const QString& key) {
@@ -53,7 +34,7 @@ std::optional<TableKind> PrivateKind(const QString& number, Store& store) {
 }  // namespace
 
 bool TableKind::IsTableLobby(const QString& lobby) {
-    return lobby.startsWith(TableName::PRIVATE_TABLE) || PublicPrefixOf(lobby);
+    return lobby.startsWith(TableName::PRIVATE_TABLE) || PublicLobby::Parse(lobby);
 }
 
 std::optional<TableKind> TableKind::Of(const RoomHost& room, Store& store) {

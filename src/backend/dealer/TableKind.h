@@ -22,6 +22,8 @@ struct TableKind {
     // The same for a room that is open already.
     static std::optional<TableKind> At(const RoomAddress& room, Store& store);
 
+    // Where a client cannot tell from the lobby's name what is played.
+    bool AnnouncesVariation() const { return isPrivate ? type != GameType::NORMAL_TABLE : type == GameType::VARIATION; }
     QString RoomType() const { return isPrivate ? "Private" : "Open"; }
 };
 

@@ -73,6 +73,10 @@ void Table::SetBackground(Seat& seat, bool background) {
         Reveal(seat);
         table_.Send(seat, Codes::FOREGROUND_PLAYER, round->Snapshot());
         TellVariation({seat.actor}, round->Type());
+        // A client that was away during the announcement has just rebuilt the hand without its hukum card.
+        if (table_.kind.AnnouncesVariation() && round->Type() == GameType::HUKUM) {
+            table_.Send(seat, Codes::FOREGROUND_PLAYER, round->Snapshot());
+        }
         return round->TellTurn(seat);
     }
 
@@ -107,7 +111,7 @@ void Table::ShowRunningHand(Seat& seat) {
     if (seat.dealtIn) {
         // This second form gives the player's controls back.
         table_.Send(seat, Codes::FOREGROUND_PLAYER, snapshot);
-    } else if (table_.kind.type == GameType::VARIATION && round_->Type() == GameType::HUKUM) {
+    } else if (table_.kind.AnnouncesVariation() && round_->Type() == GameType::HUKUM) {
         SendRules(seat);
         table_.Send(seat, Codes::GUEST_PLAYER_START_NEW, snapshot);
     }

@@ -70,7 +70,7 @@ void Table::Start() {
     table_.Send(table_.seats.Followers(), Codes::NORMAL_PLAYER_START, records);
     phase_ = Phase::Seating;
     timer_ = table_.After(pacing::kSeating, [this] {
-        table_.kind.type == GameType::VARIATION ? OfferVariation() : Deal(table_.kind.type);
+        table_.kind.type == GameType::VARIATION ? OfferVariation() : Choose(table_.kind.type);
     });
 }
 
@@ -121,9 +121,10 @@ void Table::Choose(GameType type) {
 }
 
 void Table::TellVariation(const Audience& audience, GameType type) const {
-    if (table_.kind.type != GameType::VARIATION) return;
+    if (!table_.kind.AnnouncesVariation()) return;
     // The dealer's panel calls a hukum hand "Joker".
-    const QString name = NameOf(type == GameType::HUKUM ? GameType::JOKER_TABLE : type);
+    const bool chosen = table_.kind.type == GameType::VARIATION;
+    const QString name = NameOf(chosen && type == GameType::HUKUM ? GameType::JOKER_TABLE : type);
     table_.Send(audience, Codes::VARIATION_INFORM,
                 JsonUtils::VariationselectResponse{"This hand is played as " + name, VariationKeys::Of(type)});
 }

@@ -11,17 +11,7 @@
 
 namespace {
 
-// Where the markers of side pots 1 to 6 rest between hands.
-constexpr std::array kSidePotHomes{-81.0, -83.0, 4.0, -4.0, 14.0, -1.0};
-constexpr double kSidePotSlideSeconds = 2;
-
-void SlideHome(const Ref<SceneObject>& marker, double home) {
-    const auto get = [marker] { return marker->LocalPosition().x(); };
-    const auto set = [marker](const QVariant& x) {
-        marker->SetLocalPosition({std::round(x.toDouble()), marker->LocalPosition().y()});
-    };
-    Tween::Value(marker, get, set, home, kSidePotSlideSeconds);
-}
+constexpr int kNoHukumCard = 0;
 
 }  // namespace
 
@@ -67,20 +57,19 @@ void BaseGameState::ClearTable() {
     TableController->ResetCheckboxs();
     TableController->PotPanel->Reset();
     TableController->PotPanel->HidePot();
+    TableController->PutSidePotsAway();
     TableController->HideAnimPot();
     TableController->HideNextGameGuestMessage();
     TableController->HideRings();
 
     if (const Ref<SceneObject> stakes = Engine::Get().Find("CoinPanel")) stakes->DestroyChildren();
-    ClearSidePots();
 }
 
-void BaseGameState::ClearSidePots() {
-    for (std::size_t pot = 1; pot <= kSidePotHomes.size(); ++pot) {
-        const Ref<SceneObject> marker = TableController->SideChips.at(pot);
-        marker->SetActive(false);
-        SlideHome(marker, kSidePotHomes[pot - 1]);
-    }
+void BaseGameState::ShowHukum(int card) {
+    // The controller's kind of table follows the dealer's choice, and may still be that of an earlier hand.
+    if (Controller->GameType != GameType::HUKUM || card == kNoHukumCard) return;
+    TableController->ShowHukumCard();
+    TableController->SetHukumCardImage(card);
 }
 
 void BaseGameState::ShowInviteCode() {
@@ -176,6 +165,13 @@ bool BaseGameState::ShowProfile(int actor, PlayerController& seat, const QString
 void BaseGameState::ApplyScoreVisibility(PlayerController& seat) const {
     const bool hidden = GameType >= GameType::NORMAL_TABLE && GameType <= GameType::JOKER_TABLE;
     hidden ? seat.HidePlayerScore() : seat.ShowPlayerScore();
+}
+
+void BaseGameState::Pack(int position) {
+    const Ref<PlayerController> seat = PlayerContainer->Get(position);
+    seat->ResetCardImages();
+    if (IsLocal(seat)) GameController::Instance->IsPack = true;
+    Fold(position);
 }
 
 void BaseGameState::Fold(int position) {

@@ -30,7 +30,7 @@ protected:
 
     // Ends the hand's routines and takes away what it left in the middle of the table and on the action bar.
     void ClearTable();
-    void ClearSidePots();
+    void ShowHukum(int card);
     void ShowInviteCode();
     void ShowLimits();
     void CloseActionBar();
@@ -48,6 +48,8 @@ protected:
     void ApplyScoreVisibility(PlayerController& seat) const;
     // Takes a seat out of the hand and throws its cards in.
     void Fold(int position);
+    // The same, with the cards turned face down first.
+    void Pack(int position);
     // False once the seat has been left, and taken by somebody who waits for the next hand.
     static bool WasDealtIn(const PlayerController* seat) { return seat->PlayerType != TeenPattiGame::GUEST; }
     bool IsLocal(const PlayerController* seat) const { return seat == AvailablePlayers.front(); }

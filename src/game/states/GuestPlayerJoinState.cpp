@@ -90,11 +90,7 @@ void GuestPlayerJoinState::Restore(PlayerController& seat, const UserData& entry
 }
 
 void GuestPlayerJoinState::ShowHand(const GuestGameRecord& record) {
-    // The controller's kind of table, because a dealer's choice changes it from hand to hand.
-    if (Controller->GameType == GameType::HUKUM) {
-        TableController->ShowHukumCard();
-        TableController->SetHukumCardImage(record.UserData.front().HukumCard);
-    }
+    ShowHukum(record.UserData.front().HukumCard);
     Game->SetChipsOnTable(record.CurrentPotValue);
     TableController->SetPotChipsValue(record.CurrentPotValue.ToString());
     TableController->PotPanel->ShowPot();

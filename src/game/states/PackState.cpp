@@ -1,7 +1,6 @@
 #include "game/states/PackState.h"
 
 #include "game/TeenPattiController.h"
-#include "server/GameController.h"
 
 void PackState::Enter() {
     BaseGameState::Enter();
@@ -9,12 +8,7 @@ void PackState::Enter() {
 }
 
 Routine PackState::PackPlayer() {
-    if (const int position = Game->PackedPlayerPosition; position != kNoSeat) {
-        const Ref<PlayerController> seat = PlayerContainer->Get(position);
-        seat->ResetCardImages();
-        if (IsLocal(seat)) GameController::Instance->IsPack = true;
-        Fold(position);
-    }
+    if (Game->PackedPlayerPosition != kNoSeat) Pack(Game->PackedPlayerPosition);
     co_await NextFrame();
     if (PlayerContainer->isValidUser()) Controller->SendPackTurnEvent();
 }

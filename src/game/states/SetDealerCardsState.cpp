@@ -31,10 +31,7 @@ void SetDealerCardsState::Set(const std::vector<GameCards>& deal) {
         seat->SetCards(share.Cards);
         seat->SetFinalCards(share.FinalCards);
     }
-    if (Controller->GameType == GameType::HUKUM && !deal.empty()) {
-        TableController->ShowHukumCard();
-        TableController->SetHukumCardImage(deal.front().HukumCard);
-    }
+    if (!deal.empty()) ShowHukum(deal.front().HukumCard);
     StartHandRoutine(PlayDistributeCardAnimation());
 }
 
@@ -62,7 +59,9 @@ Routine SetDealerCardsState::PlayDistributeCardAnimation() {
 
     Game->SetChipsOnTable(boots);
     TableController->ShowChatButton();
-    for (const auto& seat : seats) seat->ShowState();
+    for (const auto& seat : seats) {
+        if (WasDealtIn(seat)) seat->ShowState();
+    }
     OpenActionBar();
     if (PlayerContainer->isValidUser()) Controller->SendStartGameEvent();
 }

@@ -72,11 +72,6 @@ Routine SideShowState::RejectSideShowByBot() {
     co_await Seconds(kBotAnswerSeconds);
 }
 
-void SideShowState::PackPlayer(int position) {
-    PlayerContainer->Get(position)->ResetCardImages();
-    Fold(position);
-}
-
 Routine SideShowState::CompareCards(ActionFinish finish) {
     co_await NextFrame();
     std::vector<CardContainer> hands;

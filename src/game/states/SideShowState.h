@@ -21,7 +21,7 @@ public:
 
     // For a room without a dealer, whose master client decides.
     Routine RejectSideShowByBot();
-    void PackPlayer(int position);
+    void PackPlayer(int position) { Pack(position); }
     Routine CompareCards(ActionFinish finish);
 
     int FromPlayerPos = kNoSeat;

@@ -178,5 +178,12 @@ SceneObject {
     NoticeDialog { id: info; objectName: "info" }
     EventMessageView { id: eventMessage }
     BusyOverlay { id: busy }
-    ConnectionLostView { id: connectionLost; leave.onClicked: Handler.call(table, "LoadGameMenuScene") }
+    ConnectionLostView {
+        id: connectionLost
+        // The first leaves the room, but does nothing outside one.
+        leave.onClicked: {
+            Handler.call(table, "OnLeaveButton")
+            Handler.call(table, "LoadGameMenuScene")
+        }
+    }
 }
