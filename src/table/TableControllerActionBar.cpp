@@ -63,7 +63,8 @@ void TableController::OnShowClick() {
         Post(SHOW_BUTTON_CLICK);
     }
     if (ShowButtonText->Text() == kShowCaption) {
-        TableRoom::Raise(PhotonEventCodes::SHOW_EVENT_POPUP, QString(PlayerConfig::Player().UserName + " ask for show"));
+        TableRoom::Raise(PhotonEventCodes::SHOW_EVENT_POPUP,
+                         QString(PlayerConfig::Player().UserName + " ask for show"));
     }
 }
 
