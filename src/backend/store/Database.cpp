@@ -82,7 +82,11 @@ void Database::DeferSyncs(std::function<void(int logPages)> onCommit) {
 
 int Database::Checkpoint() {
     int copied = 0;
-    Check(sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, &copied));
+    const int status =
+        sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, &copied);
+    // Busy while a writer starts the log over: nothing was copied, and the next try will do.
+    if (status == SQLITE_BUSY) return 0;
+    Check(status);
     return copied;
 }
 

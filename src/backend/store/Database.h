@@ -60,7 +60,8 @@ public:
     // From now on a commit only writes to the log, whose length in pages goes to `onCommit`. Syncing the log and
     // copying it into the database are then the caller's duties; see GroupCommit.
     void DeferSyncs(std::function<void(int logPages)> onCommit);
-    // Copies the log into the database, and returns how many of its pages are there now. Writers need not wait.
+    // Copies the log into the database, and returns how many of its pages are there now (none while another
+    // connection holds the log). Writers need not wait.
     int Checkpoint();
 
     // Runs several statements that take no values, such as a schema.
