@@ -184,3 +184,22 @@ TEST_F(Journey, SettingsSocialSignIn) {
     WaitForScene(Scenes::GAME_MENU);
     EXPECT_EQ(PlayerId(), guest);
 }
+
+TEST_F(Journey, SettingsPasswordChangeKeepsTheSilentLogin) {
+    LogInToLobby();
+    SettleLobby(*this);
+    Open(*this, "settingsButton");
+    Open(*this, "changePassword");
+    EXPECT_EQ(ChangePassword(*this, "new secret", "new secret"), "Password changed successfully");
+
+    // A refusal keeps the password that the server has.
+    Line().Stall();
+    Type("passwordForm/password", "lost secret");
+    Type("passwordForm/confirmation", "lost secret");
+    Click("passwordForm/submit");
+    ReceiveAnswer(R"({"Method":"changepassword","Status":false,"Msg":"Not now"})");
+    EXPECT_EQ(TextOf("passwordForm/message"), "Not now");
+
+    Launch();
+    WaitForScene(Scenes::GAME_MENU);
+}

@@ -1,5 +1,6 @@
 #include "account/settings/PasswordChangeView.h"
 
+#include "foundation/saved/SavedLogin.h"
 #include "lobby/ChooseGameSceneScript.h"
 #include "server/PhotonManager.h"
 
@@ -24,10 +25,16 @@ void PasswordChangeView::submit() {
     if (password->Text() != confirmPassword->Text()) return message->SetText("Confirm Password not matched!");
 
     submitButton->SetInteractable(false);
-    ChooseGameSceneScript::Instance->changePasswordRpc({{"NewPassword", password->Text()}});
+    requested_ = password->Text();
+    ChooseGameSceneScript::Instance->changePasswordRpc({{"NewPassword", requested_}});
 }
 
 void PasswordChangeView::passwordChangeEvent(const ChangePasswordModel& answer) {
     message->SetText(answer.Msg);
     submitButton->SetInteractable(true);
+
+    // Or the next start would log in with the old one, which the server no longer takes.
+    const QString changed = std::exchange(requested_, {});
+    const auto saved = SavedLogin::GetCredentials();
+    if (answer.Status && saved && !changed.isEmpty()) SavedLogin::SaveCredentials({saved->userName, changed});
 }

@@ -22,4 +22,8 @@ public:
 protected:
     void OnEnable() override;
     void OnStart() override;
+
+private:
+    // Sent and not yet answered.
+    QString requested_;
 };
