@@ -194,6 +194,33 @@ TEST_F(InRoom, ATurnStateIsMadeAgainInTheFrameOfItsDestruction) {
     EXPECT_TRUE(table.IsIn<TurnBaseState>());
 }
 
+TEST_F(InRoom, AChangeToTheCurrentStateLeavesItRunning) {
+    table.PlayHandOut();
+    Step(2.5);
+    const QString countdown = table.Screen().NextGameMessage->Text();
+
+    table.Game().ChangeState<NextGameWaitState>();
+    StepFrame();
+
+    EXPECT_EQ(table.Screen().NextGameMessage->Text(), countdown);
+    EXPECT_TRUE(StepUntil(TableDriver::IsIn<SetDealerCardsState>, 3));
+}
+
+TEST_F(InRoom, NobodyOutsideTheRoomTakesOrFreesASeat) {
+    table.WaitFor<SetDealerCardsState>();
+    const PlayerContainer& seats = *table.Game().PlayerContainer;
+    const int empty = seats.GetEmptySlot();
+    constexpr int kStranger = 99;
+
+    FromDealer(Codes::GUEST_PLAYER_START, PhotonUserData{.ActorNr = kStranger, .Position = empty});
+    FromDealer(Codes::PLAYER_LEAVE, PhotonUserData{.Position = PlayerContainer::kSeats});
+
+    EXPECT_FALSE(seats.Get(empty)->Object()->IsActiveSelf());
+    EXPECT_FALSE(seats.ContainsPhotonID(kStranger));
+    EXPECT_EQ(table.PlayersInHand(), 2);
+    table.PlayHandOut();
+}
+
 TEST_F(InRoom, AProfileRefreshLeavesTheBankOutOfTheSeat) {
     PlayerDataModel saved = PlayerConfig::Player();
     saved.Difference = "30000";

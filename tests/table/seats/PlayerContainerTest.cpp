@@ -41,6 +41,13 @@ TEST_F(Seats, RegistryKnowsWhoIsStillInTheHand) {
     EXPECT_TRUE(registry.ContainsPhotonID(50));
     registry.RemovePlayer(5);
     EXPECT_FALSE(registry.ContainsPhotonID(50));
+
+    registry.Reset();
+    EXPECT_FALSE(registry.ContainsPhotonID(30));
+    EXPECT_EQ(registry.FindPreviousPlayer(3), -1);
+    registry.SetOffset(4);
+    registry.AddActivePlayer(3, 31);
+    EXPECT_THAT(registry.GetActivePlayers(), ElementsAre(seats[1]));
 }
 
 TEST_F(Seats, TheLowestAttentiveHumanAnnounces) {
@@ -50,10 +57,13 @@ TEST_F(Seats, TheLowestAttentiveHumanAnnounces) {
     registry.Get(0)->IsBot = true;
     registry.AddPackPlayer(1, 8);
     registry.AddActivePlayer(3, Service<RoomClient>().LocalPlayer().actor);
-    EXPECT_FALSE(registry.isValidUser());
+    EXPECT_FALSE(registry.isValidUser()) << "one who has packed still announces";
 
     registry.Get(1)->InBackground = true;
     EXPECT_TRUE(registry.isValidUser());
+    registry.Get(1)->InBackground = false;
+    registry.RemovePlayer(1);
+    EXPECT_TRUE(registry.isValidUser()) << "one who has left does not";
 
     Me().InBackground = true;
     EXPECT_FALSE(registry.isValidUser()) << "it falls to the master client, which this one is not";

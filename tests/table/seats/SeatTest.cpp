@@ -99,6 +99,19 @@ TEST_F(Seats, TheTurnTimerWarnsAndRunsOut) {
     EXPECT_EQ(ends, 2);
     EXPECT_EQ(handset.vibrations, 1);
     EXPECT_EQ(handset.sounds.count("time_up"), 9);
+
+    // A turn resumed with ten seconds gone: the rest of it, and nothing from another seat's timer on the handset.
+    Start(Rival().RunWaveAnim(10));
+    Step(9.5);
+    EXPECT_EQ(Rival().WaveView->Color(), Rival().Green);
+    Step(1);
+    EXPECT_EQ(Rival().WaveView->Color(), Rival().Red);
+    Step(8);
+    EXPECT_EQ(ends, 2);
+    Step(1);
+    EXPECT_EQ(ends, 3);
+    EXPECT_EQ(handset.vibrations, 1);
+    EXPECT_EQ(handset.sounds.count("time_up"), 9);
 }
 
 TEST_F(Seats, StakesFlyToThePotWhichKeepsTheNewestSeven) {
