@@ -343,3 +343,31 @@ TEST_F(Journey, LobbyFitsInEveryLanguage) {
         }
     }
 }
+
+// Nothing in the game posts these yet; a scene or a later feature may.
+TEST_F(Journey, LobbyAnswersNoticesFromElsewhere) {
+    LogInToLobby();
+    SettleLobby(*this);
+    ChooseGameSceneScript& lobby = *ChooseGameSceneScript::Instance;
+
+    lobby.Post("BotNotAvailable");
+    Step(0.25);
+    Click("noBotPopup/ok");
+    EXPECT_FALSE(Find("hub"));
+
+    ClearLog();
+    lobby.Post("BeforPurchageClick", QString());
+    Step(0.25);
+    EXPECT_TRUE(lobby.isBeforPurchage);
+    EXPECT_FALSE(Logged("Called planpurchase"));
+    lobby.Post("BeforPurchageClick", QString("1"));
+    Step(0.25);
+    EXPECT_TRUE(Logged("Called planpurchase"));
+
+    lobby.HandleNotificationReceived({.body = "hello", .additionalData = {{{"logout", "false"}}}});
+    Step(0.25);
+    EXPECT_EQ(Scene(), Scenes::GAME_MENU);
+    lobby.HandleNotificationReceived({.body = "bye", .additionalData = {{{"logout", "\"true\""}}}});
+    WaitForScene(Scenes::LOGIN_SCENE);
+    EXPECT_FALSE(PlayerConfig::GetPlayerData());
+}
