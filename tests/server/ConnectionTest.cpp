@@ -175,6 +175,14 @@ TEST_F(Splash, ARefusedSilentLoginEndsAtTheLoginScreen) {
     WaitForScene(Scenes::LOGIN_SCENE, 20);
 }
 
+TEST_F(Splash, TableRulesThatCameFirstCutTheWaitForTheCommonData) {
+    Launch();
+    PhotonManager::Instance->Post(PhotonManager::INFO_DATA_RECEIVED);
+    // The bar's 3.3 s and the first 2 s of the wait, but not the 4 s that the common data would have.
+    WaitForScene(Scenes::LOGIN_SCENE, 5.6);
+    EXPECT_FALSE(Logged("GetCommonData"));
+}
+
 TEST_F(Splash, RingsFlyFromTheSourceToTheTarget) {
     Launch();
     const auto splash = Engine::Get().SceneRoot()->GetComponent<SplashSceneScript>();
