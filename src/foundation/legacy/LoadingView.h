@@ -3,7 +3,7 @@
 #include "platform/engine/SceneComponent.h"
 #include "platform/ui/Label.h"
 
-// A spinner with a line of text.
+// A spinner with a line of text, "Please wait" unless its opener had more to say.
 class LoadingView : public SceneComponent {
     Q_OBJECT
 
@@ -12,5 +12,6 @@ public:
     SCENE_REF(SceneObject, loadingImage)
 
 protected:
+    void OnCreate() override;
     void OnFixedStep() override;
 };

@@ -75,4 +75,9 @@ TEST_F(Legacy, AQuestionStaysUntilItsReceiverHidesIt) {
     Click("alert/ok");
     EXPECT_FALSE(alert);
     GameUtils::hideAlert(alert);
+
+    SwitchLanguage("Hindi");
+    GameUtils::showLoader(screen->Object());
+    StepFrame();
+    EXPECT_TRUE(Sees("कृपया प्रतीक्षा करें"));
 }

@@ -9,5 +9,5 @@ SceneObject {
     LoadingView { _loadingText: message; _loadingImage: spinner }
     Scrim {}
     Sprite { id: spinner; posX: 0; posY: 50; width: 128; height: 128; source: "spinner" }
-    Label { id: message; posX: 0; posY: -70; size: Theme.textLarge; text: "Please wait" }
+    Label { id: message; posX: 0; posY: -70; size: Theme.textLarge }
 }
