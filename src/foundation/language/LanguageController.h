@@ -38,7 +38,7 @@ public:
     void setLanguageWeb(const QString& xmlText, const QString& wanted);
 
     QString getLanguageName() const { return language; }
-    QString getString(const QString& key) const { return Strings.Find(key); }
+    QString getString(const QString& key) const { return Strings.Find(key, false); }
     void setText(Ref<Label> label, const QString& key, const QString& suffix) const;
     QString getFontForLanguage() const;
 

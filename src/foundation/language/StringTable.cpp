@@ -1,5 +1,6 @@
 #include "foundation/language/StringTable.h"
 
+#include "platform/engine/Log.h"
 #include "platform/engine/LogInk.h"
 
 #include <QXmlStreamReader>
@@ -56,8 +57,9 @@ bool StringTable::Load(const QString& xml, const QString& language) {
     return fault.isEmpty();
 }
 
-QString StringTable::Find(const QString& key) const {
+QString StringTable::Find(const QString& key, bool marked) const {
     if (const auto entry = texts_.find(key); entry != texts_.end()) return *entry;
-    Log::Debug(Log::Ink::Red, "The specified string does not exist: " + key);
+    const QString missing = "The specified string does not exist: " + key;
+    marked ? Log::Debug(Log::Ink::Red, missing) : Log::Debug(missing);
     return key;
 }

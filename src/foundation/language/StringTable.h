@@ -12,8 +12,8 @@ public:
     // anything but an element among the entries leaves the entries before it. A missing language gives an empty table.
     bool Load(const QString& xml, const QString& language);
 
-    // A missing key is logged, and stands in for its text.
-    QString Find(const QString& key) const;
+    // A missing key is logged, in red when `marked`, and stands in for its text.
+    QString Find(const QString& key, bool marked = true) const;
 
     QStringList Keys() const { return texts_.keys(); }
 
