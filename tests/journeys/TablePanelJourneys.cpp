@@ -10,6 +10,7 @@
 #include "platform/engine/Service.h"
 #include "support/journey/LobbySteps.h"
 #include "support/table/TableDriver.h"
+#include "table/popups/InfoPopup.h"
 
 using testing::Contains;
 using testing::IsEmpty;
@@ -348,6 +349,43 @@ TEST_F(Journey, TableMenuAndRules) {
     EXPECT_THAT(handset.sounds, Contains("click")) << "mute ends with the table that set it";
     Click("menuPopup/quit");
     EXPECT_TRUE(handset.quit);
+}
+
+TEST_F(Journey, RulesOfATableKindFromTheCommonData) {
+    TableDriver table(*this);
+    table.SitDown(GameType::NORMAL_TABLE, 5000);
+    JsonUtils::CommonUserDataPojo common = PlayerConfig::GetCommonData().value();
+    common.tablerules = {
+        {.TableType = "Play Now", .BootAmount = "100", .MaxBlind = "2", .MaxChaal = "3200", .MaxPot = "25600"},
+        {.TableType = "Play Now", .BootAmount = "5000", .MaxBlind = "4", .MaxChaal = "-1", .MaxPot = "-1"},
+        {.TableType = "Private", .BootAmount = "1000", .MaxBlind = "1000", .MaxChaal = "-1", .MaxPot = "512000"},
+        {.TableType = "Joker", .BootAmount = "200", .MaxBlind = "4", .MaxChaal = "lots", .MaxPot = "-1"},
+    };
+    PlayerConfig::SaveCommonData(common);
+    Click("rules");
+    InfoPopup& rules = Get<InfoPopup>("rulesPopup");
+    const auto shown = [] {
+        return QStringList{TextOf("rulesPopup/table_boot"), TextOf("rulesPopup/table_max_blinds"),
+                           TextOf("rulesPopup/table_chaal_limit"), TextOf("rulesPopup/table_pot_limit")};
+    };
+
+    // The classic table's row is found by its boot, and shows no limit as a number; the others go by their place.
+    const std::pair<int, QStringList> kinds[] = {
+        {1, {"5,000", "4", "-1", "-1"}},
+        {2, {"5,000", "4", "No Limit", "No Limit"}},
+        {3, {"1,000", "1000", "No Limit", "512,000"}},
+    };
+    for (const auto& [kind, texts] : kinds) {
+        rules.SetValues(kind);
+        EXPECT_EQ(shown(), texts) << kind;
+    }
+
+    // An unreadable figure, a kind without a row and a kind without rules leave the popup as it was.
+    EXPECT_THROW(rules.SetValues(4), DecimalError);
+    common.tablerules.resize(2);
+    PlayerConfig::SaveCommonData(common);
+    for (const int kind : {3, 7}) rules.SetValues(kind);
+    EXPECT_EQ(shown(), kinds[2].second);
 }
 
 TEST_F(Journey, AloneAtAPrivateTable) {

@@ -38,7 +38,9 @@ void InfoPopup::SetValues(int type) {
         case GameType::OPEN_TABLE:
         case GameType::PRIVATE_TABLE:
         case GameType::JOKER_TABLE: {
-            const JsonUtils::TableInfo& row = rows.at(type - 1);
+            // Without the row the popup keeps what it shows, as it does without saved rules.
+            if (std::ssize(rows) < type) return;
+            const JsonUtils::TableInfo& row = rows[type - 1];
             return Fill(row.BootAmount, row.MaxBlind, row.MaxChaal, row.MaxPot, Unlimited::InWords);
         }
         default:
@@ -51,8 +53,8 @@ void InfoPopup::Fill(const QString& boot, const QString& blind, const QString& c
     const auto limitText = [unlimited](const QString& limit) {
         return limit == "-1" && unlimited == Unlimited::InWords ? "No Limit" : CommonUtils::FormatScore(limit);
     };
-    BootAmountText->SetText(CommonUtils::FormatScore(boot));
-    MaxBlindText->SetText(blind);
-    MaxChaalText->SetText(limitText(chaal));
-    MaxPotText->SetText(limitText(pot));
+    // All are read before any is shown, so that an unreadable figure leaves the popup as it was.
+    const std::array texts{CommonUtils::FormatScore(boot), blind, limitText(chaal), limitText(pot)};
+    const std::array labels{BootAmountText, MaxBlindText, MaxChaalText, MaxPotText};
+    for (std::size_t index = 0; index < texts.size(); ++index) labels[index]->SetText(texts[index]);
 }

@@ -13,8 +13,9 @@ void TableInfoView::OnStart() {
 void TableInfoView::Fill() {
     const std::optional<TableRules> rules = PlayerConfig::getTableRules();
     if (!rules) return;
-    bootAmountText->SetText(CommonUtils::FormatScore(rules->BootAmt));
-    blindLimitText->SetText(CommonUtils::FormatScore(rules->MaxBlind));
-    chaalLimitText->SetText(CommonUtils::FormatScore(rules->MaxChaal));
-    potLimitText->SetText(CommonUtils::FormatScore(Decimal(rules->MaxPot)));
+    // All are read before any is shown, so that an unreadable figure leaves the view as it was.
+    const std::array texts{CommonUtils::FormatScore(rules->BootAmt), CommonUtils::FormatScore(rules->MaxBlind),
+                           CommonUtils::FormatScore(rules->MaxChaal), CommonUtils::FormatScore(Decimal(rules->MaxPot))};
+    const std::array labels{bootAmountText, blindLimitText, chaalLimitText, potLimitText};
+    for (std::size_t index = 0; index < texts.size(); ++index) labels[index]->SetText(texts[index]);
 }

@@ -32,4 +32,22 @@ SceneObject {
             }
         }
     }
+
+    // The compact rules, and a stand whose hammer lifts it over the table while it flies.
+    SceneObject {
+        objectName: "spareRules"
+        posY: 470
+        TableInfoView { _bootAmountText: boot; _blindLimitText: blinds; _chaalLimitText: chaal; _potLimitText: potLimit }
+        Row {
+            Label { id: boot; objectName: "boot"; width: 200 }
+            Label { id: blinds; objectName: "blinds"; width: 200 }
+            Label { id: chaal; objectName: "chaal"; width: 200 }
+            Label { id: potLimit; objectName: "potLimit"; width: 200 }
+        }
+    }
+    SceneObject {
+        objectName: "hammerStand"
+        SceneObject { objectName: "spareHammer"; HammerIndex {} }
+    }
+    SceneObject { objectName: "overTheStand" }
 }
