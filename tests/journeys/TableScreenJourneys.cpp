@@ -1,5 +1,7 @@
 #include "foundation/saved/PlayerConfig.h"
+#include "game/protocol/PhotonEventCodes.h"
 #include "game/protocol/TableProperties.h"
+#include "game/states/TurnBaseState.h"
 #include "lobby/LobbyNotifications.h"
 #include "platform/engine/Service.h"
 #include "support/table/TableDriver.h"
@@ -37,6 +39,46 @@ TEST_F(Journey, StakeStaysWithinItsBounds) {
             EXPECT_EQ(screen.MinusAmountButton->IsInteractable(), stake > test.min);
         }
     }
+}
+
+TEST_F(Journey, MovesBookedOutsideTheTurn) {
+    TableDriver table(*this, TableDriver::kNoBots);
+    table.SitDown();
+    TablePlayer& ravi = table.AddRival("ravi");
+    TableDriver::OnEachTurn(ravi, [] {});
+    WaitFor([] { return TableDriver::IsMyTurn() || TableDriver::IsIn<TurnBaseState>(); });
+    if (table.IsMyTurn()) table.Chaal();
+    table.WaitFor<TurnBaseState>();
+    TableController& screen = table.Screen();
+    QObject listener;
+    QStringList posted;
+    for (const QString& move : {TableController::CHAAL_BUTTON_CLICK, TableController::PACK_BUTTON_CLICK,
+                                TableController::SHOW_BUTTON_CLICK}) {
+        NotificationCenter::Default().AddObserver(&listener, move, [&posted, move] { posted << move; });
+    }
+
+    // A tap books a move, or takes the booking back; chaal and pack are never booked together.
+    const std::tuple<const char*, bool, bool> taps[] = {
+        {"chaal", true, false}, {"pack", false, true}, {"chaal", true, false}, {"chaal", false, false}};
+    for (const auto& [button, chaal, pack] : taps) {
+        Click(QString("footer/") + button);
+        EXPECT_EQ(std::pair(screen.IsAutoChaal(), screen.IsAutoPack()), std::pair(chaal, pack)) << button;
+    }
+
+    // A show is announced to the table even when it is only booked; a side show is not.
+    screen.ShowShowButton(false);
+    screen.EnableShowCheckbox();
+    StepFrame();
+    Click("footer/show");
+    EXPECT_TRUE(screen.IsAutoShow());
+    screen.ShowShowButton(true);
+    Click("footer/show");
+    EXPECT_FALSE(screen.IsAutoShow());
+    Step(0.1);
+    ASSERT_EQ(ravi.EventsOf(PhotonEventCodes::SHOW_EVENT_POPUP).size(), 1);
+    EXPECT_EQ(Json::Read<QString>(ravi.EventsOf(PhotonEventCodes::SHOW_EVENT_POPUP)[0].content.Text()),
+              "asha ask for show");
+    EXPECT_THAT(posted, testing::IsEmpty());
 }
 
 TEST_F(Journey, PotFollowsTheDealer) {
