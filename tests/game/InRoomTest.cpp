@@ -221,6 +221,65 @@ TEST_F(InRoom, NobodyOutsideTheRoomTakesOrFreesASeat) {
     table.PlayHandOut();
 }
 
+// The dealer sends its rules with every hand. They clear a hand on show, and nothing else.
+TEST_F(InRoom, TheRulesClearOnlyAHandOnShow) {
+    QObject listener;
+    int readings = 0;
+    ITableGame::TableRulesEventer.Add(&listener, [&readings] { ++readings; });
+    const auto deliverRules = [&readings] {
+        readings = 0;
+        TableRules rules = PlayerConfig::getTableRules().value();
+        rules.RoomName = "the dealer's room";
+        rules.MaxAmout = 5000;
+        FromDealer(Codes::TABLE_RULES, rules);
+    };
+
+    // Before the first seating they are read once, with the room's name.
+    ASSERT_FALSE(table.Game().RPCEnabled);
+    deliverRules();
+    EXPECT_EQ(readings, 1);
+    EXPECT_EQ(table.Game().Game->RoomName, "the dealer's room");
+    EXPECT_EQ(table.Game().Game->MaxAmount, 0);
+
+    table.PlayHandOut();
+    deliverRules();
+    EXPECT_EQ(readings, 2);
+    EXPECT_EQ(table.Game().Game->MaxAmount, 5000);
+    Step(3.2);
+    EXPECT_TRUE(table.IsIn<NextGameWaitState>());
+    EXPECT_TRUE(Sees("Next game start shortly, Please wait...2"));
+
+    table.WaitForMyTurn();
+    table.Game().InBackground = true;
+    deliverRules();
+    EXPECT_EQ(readings, 1);
+    EXPECT_TRUE(table.IsIn<MyTurn>());
+
+    table.Game().InBackground = false;
+    deliverRules();
+    EXPECT_EQ(readings, 2);
+    EXPECT_TRUE(table.IsIn<HiddenState>());
+}
+
+// Between two hands the pot stays cleared, and the profile that is saved is the player's own.
+TEST_F(InRoom, TheRoomsPropertiesReachTheTableOnlyWhereTheyBelong) {
+    const RoomProperties pot{{"PotValue", "777"}};
+    table.PlayHandOut();
+    table.Game().RoomPropertiesChanged(pot);
+    EXPECT_EQ(table.Screen().TableChipsValue, 0);
+
+    table.WaitForMyTurn();
+    table.Game().RoomPropertiesChanged(pot);
+    EXPECT_EQ(table.Screen().TableChipsValue, 777);
+
+    PlayerDataModel belasProfile = PlayerConfig::Player();
+    belasProfile.UserName = "bela";
+    const RoomPlayer* belaInRoom = Service<RoomClient>().FindPlayer(bela.ActorNumber());
+    ASSERT_TRUE(belaInRoom);
+    table.Game().PlayerPropertiesChanged(*belaInRoom, {{"profile", Json::Write(belasProfile)}});
+    EXPECT_EQ(PlayerConfig::Player().UserName, Journey::kUserName);
+}
+
 TEST_F(InRoom, AProfileRefreshLeavesTheBankOutOfTheSeat) {
     PlayerDataModel saved = PlayerConfig::Player();
     saved.Difference = "30000";
