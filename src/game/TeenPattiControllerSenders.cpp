@@ -31,7 +31,7 @@ void TeenPattiController::SendChaalEvent(ChaalType type, const QString& userId, 
     if (type == ChaalType::SHOW) code = Codes::SHOW_EVENT;
     if (type == ChaalType::SIDE_SHOW) code = Codes::SIDE_SHOW_EVENT;
     const QString status = type == ChaalType::HAMMER ? QString() : ChaalModel::StatusOf(type);
-    Raise(code, ChaalModel{userId, stake.ToString(), status, {}});
+    Raise(code, ChaalModel{userId, stake.ToString(), status});
 }
 
 void TeenPattiController::SendHammerChaalEvent(const QString& userId, const Decimal& stake, const QString& hammer) {

@@ -8,7 +8,7 @@ struct ChaalModel {
     QString UserId;
     QString Points;
     QString ChalStatus;
-    QString HammerValue;  // hammers only
+    std::optional<QString> HammerValue;  // hammers only; null for the other moves
 
     // The word for a kind of move in ChalStatus and LastChalStatus; empty for a number that is none.
     static QString StatusOf(ChaalType type);
