@@ -80,6 +80,21 @@ TEST_F(InRoom, AnUnreadableEventOrStakeEndsOnlyItsOwnHandling) {
     table.PlayHandOut();
 }
 
+TEST_F(InRoom, AnUnreadableLastStakeLeavesTheStakeToOurOwnRecord) {
+    ExpectProblem("last stake is not a decimal");
+    table.WaitFor<TurnBaseState>();
+    PhotonUserData turn = table.Game().Game->PlayerTurnData.value();
+    turn.Position = table.Me().GlobalPosition;
+    turn.ChalValue = "lots";
+    turn.LastChalStatus = "seen";
+
+    FromDealer(Codes::TURN_EVENT, turn);
+
+    EXPECT_TRUE(Logged("last stake is not a decimal"));
+    EXPECT_TRUE(table.IsMyTurn());
+    EXPECT_EQ(table.Screen().GetCurrentChaal(), TableDriver::kBoot);
+}
+
 TEST_F(InRoom, TheAnnouncerReportsMovesLongBeforeTheDealerWouldGoOnWithout) {
     constexpr double kAnimationSeconds = 1.8;
     table.WaitForMyTurn();
@@ -171,6 +186,48 @@ TEST_F(InRoom, AChallengeThatTheDealerHasOvertakenChangesNoState) {
     Step(3);
 
     EXPECT_TRUE(table.IsIn<WinnerState>());
+}
+
+TEST_F(InRoom, EachWinnerIsPaidInTurnAndThenTheCountdownBegins) {
+    table.WaitForMyTurn();
+    const Decimal mine = table.Me().Chips;
+    const Decimal belas = table.SeatOf(bela).Chips;
+    CardWinner nobody;
+    nobody.Position = -1;
+    CardWinner sidePot(5, 30);
+    sidePot.Position = bela.position;
+    sidePot.PotNumber = 1;
+    sidePot.PlayerWonChips = -50;
+    CardWinner mainPot(2, 39);
+    mainPot.Position = table.Me().GlobalPosition;
+    mainPot.PlayerWonChips = 300;
+
+    FromDealer(Codes::MAX_POT_WINNER_EVENT, std::vector{nobody, sidePot, mainPot});
+    table.WaitFor<CardCompareState>(0.1);
+    Step(1);
+    EXPECT_TRUE(table.ShowsFaces(table.Me()) && table.ShowsFaces(table.SeatOf(bela)));
+    table.WaitFor<WinnerState>(2);
+    const double presented = Time().Now();
+    table.WaitFor<NextGameWaitState>(30);
+
+    EXPECT_EQ(table.Me().Chips, mine + 300);
+    EXPECT_EQ(table.SeatOf(bela).Chips, belas);
+    // A second for the entry without a seat, one after each winner, and three at the end.
+    EXPECT_GT(Time().Now() - presented, 1 + 2 * 1 + 3);
+}
+
+TEST_F(InRoom, WhenAllButOneFoldOnlyTheOwnCardsTurnOver) {
+    table.WaitForMyTurn();
+    CardWinner winner;
+    winner.Position = table.Me().GlobalPosition;
+    winner.WinReason = CardWinner::kAllPlayerFold;
+
+    FromDealer(Codes::MAX_POT_WINNER_EVENT, std::vector{winner});
+    table.WaitFor<CardCompareState>(0.1);
+    Step(1);
+
+    EXPECT_TRUE(table.ShowsFaces(table.Me()));
+    EXPECT_FALSE(table.ShowsFaces(table.SeatOf(bela)));
 }
 
 TEST_F(InRoom, ATurnStateIsMadeAgainInTheFrameOfItsDestruction) {

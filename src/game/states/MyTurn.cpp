@@ -84,6 +84,9 @@ void MyTurn::SetChaalAmount(std::int64_t MyChaalType, int PlayerPosition, Decima
     if (const auto stake = Decimal::TryParse(turn.ChalValue)) {
         situation.previousStake = *stake;
         situation.previousKind = KindOf(turn.LastChalStatus).value_or(situation.previousKind);
+    } else if (!turn.ChalValue.isEmpty()) {
+        // The turn still has to be played, so our own record stands in.
+        Log::Warning("The dealer's last stake is not a decimal: " + turn.ChalValue);
     }
     Log::Debug(QString("Own kind %1, previous kind %2, previous stake %3")
                    .arg(MyChaalType)
