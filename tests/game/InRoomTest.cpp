@@ -141,6 +141,20 @@ TEST_F(InRoom, TheOfferOfASideShowFollowsThePreviousSeat) {
     EXPECT_FALSE(table.Screen().HammerViewButton->IsActiveInHierarchy());
 }
 
+TEST_F(InRoom, TheLastRivalLeavingStopsTheTurnTimer) {
+    table.WaitForMyTurn();
+    EXPECT_TRUE(table.Me().WaveView->IsActiveInHierarchy());
+
+    bela.Leave();
+    Step(0.1);
+
+    EXPECT_TRUE(table.IsIn<MyTurn>());
+    EXPECT_FALSE(table.Me().WaveView->IsActiveInHierarchy());
+    table.WaitFor<WinnerState>(3);
+    table.WaitFor<NextGameWaitState>(10);
+    EXPECT_EQ(table.Me().Chips, ServerChips());
+}
+
 TEST_F(InRoom, TestModeSetsUpThreeSeatsByItself) {
     struct Starter : TeenPattiController {
         using TeenPattiController::OnStart;

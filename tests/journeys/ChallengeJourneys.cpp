@@ -119,3 +119,32 @@ TEST_F(Journey, HammerNeedsFifteen) {
     EXPECT_TRUE(table.IsMyTurn());
     EXPECT_EQ(table.Me().Hammers, 14);
 }
+
+TEST_F(Journey, AChallengeEndsWhenOneOfItsPlayersLeaves) {
+    TableDriver table(*this, TableDriver::kNoBots);
+    auto [bela, dev, chen] = FourSeenPlayers(table);
+    TableDriver::OnEachTurn(bela, [&asker = bela] { asker.SideShow(); });
+    TableDriver::OnEachTurn(dev, [&thrower = dev] { thrower.Hammer(); });
+    const TableController& screen = table.Screen();
+
+    // The asker goes while the player is asked, and the turn passes on.
+    table.WaitFor<SideShowState>();
+    Step(0.5);
+    bela.Leave();
+    Step(0.1);
+    EXPECT_FALSE(screen.SideShowToView->IsActiveInHierarchy());
+    EXPECT_FALSE(screen.Rings.front()->IsActiveInHierarchy());
+    EXPECT_TRUE(screen.PackButton->IsActiveInHierarchy());
+    ASSERT_TRUE(StepUntil([&next = chen] { return next.IsMyTurn(); }, 3));
+
+    // The target of a hammer goes while it flies.
+    table.WaitFor<HammerState>();
+    Step(0.3);
+    chen.Leave();
+    Step(0.1);
+    EXPECT_FALSE(screen.Rings.front()->IsActiveInHierarchy());
+    table.WaitForMyTurn();
+    EXPECT_EQ(table.PlayersInHand(), 2);
+    table.PlayHandOut();
+    EXPECT_EQ(table.Me().Chips, ServerChips());
+}
