@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <set>
 
 #include "support/player/CardText.h"
@@ -63,6 +64,19 @@ TEST(HandRanking, ShuffleDealsNoCardTwice) {
     }
     EXPECT_EQ(names.size(), 51U);
     EXPECT_THROW(CardGenerator::Shuffle(18), std::invalid_argument);
+}
+
+TEST(HandRanking, AJokerDealCompletesEachHandAndDrawsNoCardAlreadyOut) {
+    std::mt19937 random(17);
+    const auto draw = [&random](int bound) { return std::uniform_int_distribution(0, bound - 1)(random); };
+    std::set<QString> out;
+    for (const auto& hand : CardGenerator::ShuffleJoker(17, draw)) {
+        ASSERT_EQ(hand.size(), 3U);
+        for (const Card& drawn : {hand[0], hand[1]})
+            EXPECT_TRUE(out.insert(drawn.Name()).second) << drawn.Name().toStdString();
+        EXPECT_EQ(hand[2], CardGenerator::JokarChange(hand));
+        out.insert(hand[2].Name());
+    }
 }
 
 }  // namespace
