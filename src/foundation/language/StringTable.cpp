@@ -60,6 +60,10 @@ bool StringTable::Load(const QString& xml, const QString& language) {
 QString StringTable::Find(const QString& key, bool marked) const {
     if (const auto entry = texts_.find(key); entry != texts_.end()) return *entry;
     const QString missing = "The specified string does not exist: " + key;
-    marked ? Log::Debug(Log::Ink::Red, missing) : Log::Debug(missing);
+    if (marked) {
+        Log::Debug(Log::Ink::Red, missing);
+    } else {
+        Log::Debug(missing);
+    }
     return key;
 }

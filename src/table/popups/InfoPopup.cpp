@@ -54,7 +54,11 @@ void InfoPopup::Fill(const QString& boot, const QString& blind, const QString& c
         return limit == "-1" && unlimited == Unlimited::InWords ? "No Limit" : CommonUtils::FormatScore(limit);
     };
     // All are read before any is shown, so that an unreadable figure leaves the popup as it was.
-    const std::array texts{CommonUtils::FormatScore(boot), blind, limitText(chaal), limitText(pot)};
-    const std::array labels{BootAmountText, MaxBlindText, MaxChaalText, MaxPotText};
-    for (std::size_t index = 0; index < texts.size(); ++index) labels[index]->SetText(texts[index]);
+    const QString bootText = CommonUtils::FormatScore(boot);
+    const QString chaalText = limitText(chaal);
+    const QString potText = limitText(pot);
+    BootAmountText->SetText(bootText);
+    MaxBlindText->SetText(blind);
+    MaxChaalText->SetText(chaalText);
+    MaxPotText->SetText(potText);
 }

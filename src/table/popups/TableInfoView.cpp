@@ -14,8 +14,12 @@ void TableInfoView::Fill() {
     const std::optional<TableRules> rules = PlayerConfig::getTableRules();
     if (!rules) return;
     // All are read before any is shown, so that an unreadable figure leaves the view as it was.
-    const std::array texts{CommonUtils::FormatScore(rules->BootAmt), CommonUtils::FormatScore(rules->MaxBlind),
-                           CommonUtils::FormatScore(rules->MaxChaal), CommonUtils::FormatScore(Decimal(rules->MaxPot))};
-    const std::array labels{bootAmountText, blindLimitText, chaalLimitText, potLimitText};
-    for (std::size_t index = 0; index < texts.size(); ++index) labels[index]->SetText(texts[index]);
+    const QString bootText = CommonUtils::FormatScore(rules->BootAmt);
+    const QString blindText = CommonUtils::FormatScore(rules->MaxBlind);
+    const QString chaalText = CommonUtils::FormatScore(rules->MaxChaal);
+    const QString potText = CommonUtils::FormatScore(Decimal(rules->MaxPot));
+    bootAmountText->SetText(bootText);
+    blindLimitText->SetText(blindText);
+    chaalLimitText->SetText(chaalText);
+    potLimitText->SetText(potText);
 }
