@@ -1,6 +1,7 @@
 #include "lobby/ChooseGameSceneScript.h"
 
 #include "foundation/CommonUtils.h"
+#include "foundation/language/TextLocalization.h"
 #include "foundation/sound/SoundManager.h"
 #include "lobby/StoredAnswers.h"
 #include "lobby/rewards/CountDown.h"
@@ -66,6 +67,8 @@ Routine ChooseGameSceneScript::TimeDemo(QDateTime now, QDateTime next) {
 }
 
 void ChooseGameSceneScript::SetBonusReady(bool ready) {
+    // From here on the caption is the countdown's or "Get Bonus", which a change of language must leave alone.
+    if (const auto caption = BonusButton->GetComponent<TextLocalization>()) caption->SetKey({});
     isBonus = ready;
     GetBonusImg->SetActive(ready);
     if (ready) BonusTimerText->SetText("Get Bonus");
