@@ -102,11 +102,14 @@ void TeenPattiController::BotCardSeeEvent(int position) {
 }
 
 void TeenPattiController::PlayerCardSee(int position) {
+    // A look that arrives once its hand is over has no cards left to turn.
     if (IsWaiting()) return;
     SoundManager::instance->StartAudioSeenByOtherSound();
     const Ref<PlayerController> seat = PlayerContainer->Get(position);
     seat->ChaalType = TeenPattiGame::SEEN;
     HasWildCards(GameType) ? seat->SeeCardJoker() : seat->SeeCard();
+    // Outside the own turn the button books a chaal, and after a look that is a seen one; the own turn's caption,
+    // "All In" included, is set after this.
     if (seat == PlayerController0) TableController->SetChaalButtonText("Chaal");
     if (MyTurn* turn = Current<MyTurn>()) turn->SeeCard();
 }

@@ -183,6 +183,40 @@ TEST_F(Journey, BookedMovesAndTheBlindLimit) {
     EXPECT_FALSE(table.ShowsFaces(table.SeatOf(bela)));
 }
 
+namespace {
+
+constexpr int kBlindTurns = 4;
+constexpr int kLeftAtTheBlindLimit = TableDriver::kBoot * 3 / 2;
+
+// Enough for a blind stake at the blind limit, but not for the seen one that the forced look asks for. Returns during
+// the rival's turn before that.
+void PlayBlindUpToTheLimit(Journey& journey, TableDriver& table) {
+    journey.LogInToLobby();
+    table.SetChips(TableDriver::kBoot * (kBlindTurns + 1) + kLeftAtTheBlindLimit);
+    table.SitDown();
+    table.AddRival("bela");
+    for (int turn = 1; turn <= kBlindTurns; ++turn) {
+        table.WaitForMyTurn();
+        table.Chaal();
+    }
+    table.WaitFor<TurnBaseState>();
+    EXPECT_EQ(table.Me().Chips, kLeftAtTheBlindLimit);
+}
+
+}  // namespace
+
+TEST_F(Journey, ABookedChaalAtTheBlindLimitGoesAllIn) {
+    TableDriver table(*this, TableDriver::kNoBots);
+    PlayBlindUpToTheLimit(*this, table);
+    table.Chaal();
+
+    table.WaitFor<MyTurn>();
+    EXPECT_EQ(table.Me().ChaalType, TeenPattiGame::SEEN);
+    EXPECT_EQ(table.Screen().ChaalButtonText->Text(), "All In");
+    EXPECT_FALSE(table.IsMyTurn());
+    WaitFor([&] { return table.Me().Chips == 0; }, 3);
+}
+
 TEST_F(Journey, WildCards) {
     TableDriver table(*this, TableDriver::kNoBots);
     table.Rig("Ks Kh 7d  2c 3d 9h  7c");

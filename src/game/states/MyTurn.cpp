@@ -34,13 +34,16 @@ void MyTurn::Enter() {
     const Ref<PlayerController> seat = TurnSeat();
     seat->ResetBackgroundImage();
     OfferShow();
-    OfferStake(seat->ChaalType);
+    const Decimal least = OfferStake(seat->ChaalType).first;
     if (!TableController->IsAutoPack()) StartTimer();
+    const bool allIn = seat->GetScore() != 0 && seat->GetScore() < least;
+    if (allIn) OfferAllIn();
 
     if (seat->ChaalType == TeenPattiGame::BLIND && turn.BlindCount == Game->MaxBlind) {
         Post(MyPlayerController::CARD_SEE);
     }
-    if (TableController->IsAutoChaal() && !LessScore) ChaalButtonClick(TableController->GetCurrentChaal().ToString());
+    // Decided on the stake the turn began with: a look forced by the blind limit does not cancel a booked chaal.
+    if (!allIn && TableController->IsAutoChaal()) ChaalButtonClick(TableController->GetCurrentChaal().ToString());
     if (TableController->IsAutoPack()) autoPack_ = StartRoutine(AutoPack());
     TableController->HideGameLimitView();
     TableController->ShowPackButton();
@@ -139,15 +142,21 @@ void MyTurn::OfferShow() {
     }
 }
 
-void MyTurn::OfferStake(int kind) {
+std::pair<Decimal, Decimal> MyTurn::OfferStake(int kind) {
     Decimal minimum;
     Decimal maximum;
     SetChaalAmount(kind, PlayerPosition, minimum, maximum);
+    TableController->SetChaalButtonText(TurnSeat()->ChaalType == TeenPattiGame::SEEN ? "Chaal" : "Blind");
+    return {minimum, maximum};
+}
 
-    const Ref<PlayerController> seat = TurnSeat();
-    TableController->SetChaalButtonText(seat->ChaalType == TeenPattiGame::SEEN ? "Chaal" : "Blind");
-    LessScore = seat->GetScore() != 0 && seat->GetScore() < minimum;
-    if (LessScore) OfferAllIn();
+void MyTurn::CardSeeEvent() {
+    const Decimal most = OfferStake(TeenPattiGame::SEEN).second;
+    if (TurnSeat()->GetScore() < most) {
+        OfferAllIn();
+    } else {
+        LessScore = false;
+    }
 }
 
 void MyTurn::OfferAllIn() {

@@ -23,7 +23,7 @@ public:
     int PreviousPlayerPosition = kNoSeat;  // the target of a show, side show or hammer
     bool AllowButtonClick = false;
     bool ForcedSideShow = false;
-    bool LessScore = false;  // short of the least stake
+    bool LessScore = false;
 
 protected:
     void AddListeners() override;
@@ -32,7 +32,8 @@ protected:
 
 private:
     void OfferShow();
-    void OfferStake(int kind);
+    // Sets the stepper and the chaal button's caption; returns the least and the most stake.
+    std::pair<Decimal, Decimal> OfferStake(int kind);
     void OfferAllIn();
     Routine AutoPack();
 
@@ -43,7 +44,7 @@ private:
     void ShowEvent();
     void HammerButtonClick();
     void WaveAnimEnd();
-    void CardSeeEvent() { OfferStake(TeenPattiGame::SEEN); }
+    void CardSeeEvent();
     void ChallLimtCross() { OfferAllIn(); }
 
     RoutineHandle autoPack_;
