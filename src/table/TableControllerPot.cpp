@@ -89,7 +89,12 @@ Routine TableController::AnimatePot(Vec2 Dest, int PotNumber, Decimal WinningAmo
     slot->SetActive(false);
     AnimPotPanel->SetPosition(slot->Position());
     AnimPotPanel->GetComponent<PotPanelPlaceholder>()->setPotValue(CommonUtils::getCoinsInWord(WinningAmount));
-    co_await Flight::FlyTo(AnimPotPanel, Dest, AnimSpeed::POT_SPEED);
+    // The pot is seen leaving its slot, so it lands a frame after its first move even when that is all the way.
+    do {
+        Flight::Advance(*AnimPotPanel, Dest, AnimSpeed::POT_SPEED);
+        co_await NextFrame();
+    } while (!Flight::HasArrived(*AnimPotPanel, Dest));
+    AnimPotPanel->SetPosition(Dest);
     HideAnimPot();
 }
 

@@ -101,6 +101,14 @@ TEST_F(Journey, PotFollowsTheDealer) {
     EXPECT_TRUE(Sees("12000"));
     EXPECT_EQ(screen.SideChips[2]->LocalPosition().x(), screen.EndValue[2]);
 
+    // A pot won right beside its slot is still seen on its way for a frame.
+    const Vec2 beside = screen.SideChips[1]->Position() + Vec2(1.5, -1.5);
+    screen.StartRoutine(screen.AnimatePot(beside, 1, 400));
+    EXPECT_TRUE(screen.AnimPotPanel->IsActiveSelf());
+    StepFrame();
+    EXPECT_FALSE(screen.AnimPotPanel->IsActiveSelf());
+    EXPECT_EQ(screen.AnimPotPanel->Position(), beside);
+
     // The next hand has its pot back, and no side pots.
     table.PlayHandOut();
     table.WaitForMyTurn();
