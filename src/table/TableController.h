@@ -407,6 +407,5 @@ private:
     Tween announcementPop_;
     Tween returnFlight_;
     Tween friendsSlide_;
-    RoutineHandle chatBubbleShrink_;
     RoutineHandle variationCountdown_;
 };

@@ -46,8 +46,7 @@ void TableController::OnChatMessageResponse(const JsonUtils::ChatModel& line) {
     const QString text = line.UserName + " Says: " + line.message;
     ChatMessage->GetComponent<ChatView>()->Show(text);
     Tween::Scale(ChatMessage, {1, 1}, kBubbleGrowSeconds);
-    chatBubbleShrink_.Stop();
-    chatBubbleShrink_ = StartRoutine(ShrinkChatBubbleLater());
+    StartRoutine(ShrinkChatBubbleLater());
 
     const GameController& app = *GameController::Instance;
     const Ref<SceneObject> row = ChatContent->Instantiate(own ? app.Message1 : app.Message2);

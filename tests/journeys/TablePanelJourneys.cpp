@@ -112,6 +112,15 @@ TEST_F(Journey, ChatPanel) {
     Step(1);
     EXPECT_EQ(table.Screen().ChatMessagesList.size(), 9);
     EXPECT_NEAR(table.Screen().ChatScrollReact->VerticalPosition(), 0, 0.01);
+
+    // Each line shrinks the bubble 3 s after itself, whatever comes after it.
+    Step(4);
+    say("First");
+    Step(2);
+    say("Second");
+    Step(1.25);
+    EXPECT_EQ(TextOf("latestLine"), "ravi Says: Second");
+    EXPECT_LT(Get("latestLine").scale(), 1);
 }
 
 TEST_F(Journey, BuddiesAtTheTable) {
