@@ -35,6 +35,7 @@ int ReadNumber(const RoomValue& content) {
     return content.IsNumber() ? *content.AsNumber() : Read<int>(content);
 }
 
+// Players raise only their chat lines and their call for a show; anything else must be the dealer's word.
 bool MayComeFromAPlayer(std::uint8_t code) {
     return code == Codes::CHAT_MESSAGE || code == Codes::SHOW_EVENT_POPUP;
 }
@@ -68,6 +69,7 @@ void TeenPattiController::HandleAlways(std::uint8_t code, const RoomValue& conte
             RPCEnabled = true;
             break;
         case Codes::FOREGROUND_PLAYER:
+            // Also before the first seating, or a pause before it would leave the table deaf to that seating.
             InBackground = false;
             break;
         case Codes::TABLE_RULES: {
@@ -238,11 +240,12 @@ void TeenPattiController::SeatNewHand(const Players& players) {
         return;
     }
 
-    const auto own = std::ranges::find_if(players, IsLocal);
-    if (own == players.end()) throw std::runtime_error("The new hand has no seat for the local player");
     PlayerContainer->Reset();
-    PlayerContainer->SetOffset(own->Position);
-    Game->photonUserData = *own;
+    // A list without the local player still seats the others; the table then stays unturned.
+    if (const auto own = std::ranges::find_if(players, IsLocal); own != players.end()) {
+        PlayerContainer->SetOffset(own->Position);
+        Game->photonUserData = *own;
+    }
     // A gift can put a player who had run out back in the game.
     TableController->HideOutOfChipsPanels();
 
