@@ -5,6 +5,7 @@
 #include "game/states/MyTurn.h"
 #include "game/states/NextGameWaitState.h"
 #include "game/states/SetDealerCardsState.h"
+#include "game/states/SetPlayersState.h"
 #include "game/states/TurnBaseState.h"
 #include "game/states/WinnerState.h"
 #include "platform/engine/Service.h"
@@ -290,6 +291,42 @@ TEST_F(InRoom, NobodyOutsideTheRoomTakesOrFreesASeat) {
     EXPECT_FALSE(seats.ContainsPhotonID(kStranger));
     EXPECT_EQ(table.PlayersInHand(), 2);
     table.PlayHandOut();
+}
+
+TEST_F(InRoom, AHandWithoutTheLocalPlayerSeatsTheOthers) {
+    table.WaitFor<SetDealerCardsState>();
+    table.Game().ChangeState<HiddenState>();
+    const PhotonUserData other{.ActorNr = bela.ActorNumber(), .PlayerType = PhotonUserData::kDealer,
+                               .Position = bela.position};
+
+    FromDealer(Codes::NORMAL_PLAYER_START, std::vector{other});
+
+    const PlayerContainer& seats = *table.Game().PlayerContainer;
+    EXPECT_EQ(seats.GetMyPosition(), PlayerContainer::kNoPosition);
+    EXPECT_TRUE(seats.ContainsPhotonID(bela.ActorNumber()));
+    EXPECT_EQ(table.PlayersInHand(), 1);
+    EXPECT_EQ(table.Game().Game->DealerPos, bela.position);
+    EXPECT_TRUE(table.IsIn<SetPlayersState>());
+}
+
+TEST_F(InRoom, ANewcomerTakesTheSeatOfALeaveMissedInTheBackground) {
+    table.PlayHandOut();
+    const int place = bela.position;
+    const int belaActor = bela.ActorNumber();
+    table.Game().InBackground = true;
+    bela.Leave();
+    Step(0.2);
+    // Back during the countdown: the snapshot leaves a waiting table as it is.
+    FromDealer(Codes::FOREGROUND_PLAYER, GuestGameRecord());
+
+    TablePlayer& chen = table.AddRival("chen");
+    const PlayerContainer& seats = *table.Game().PlayerContainer;
+    WaitFor([&] { return seats.ContainsPhotonID(chen.ActorNumber()); }, 5);
+    ASSERT_EQ(seats.GetPosUsingID(chen.ActorNumber()), place);
+    EXPECT_TRUE(table.IsIn<NextGameWaitState>());
+    EXPECT_FALSE(seats.ContainsPhotonID(belaActor));
+    EXPECT_EQ(seats.Get(place)->Name, "chen");
+    EXPECT_TRUE(seats.Get(place)->Object()->IsActiveSelf());
 }
 
 // The dealer sends its rules with every hand. They clear a hand on show, and nothing else.

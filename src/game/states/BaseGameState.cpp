@@ -136,6 +136,8 @@ PlayerController* BaseGameState::SeatNewcomer(int position, int actor, const QSt
     const Ref<PlayerController> seat = PlayerContainer->Get(position);
     // Whoever sat here earlier in the hand has left cards and marks behind.
     ClearSeat(*seat);
+    // The dealer gives out only free places: one still taken here is a leave that was missed in the background.
+    PlayerContainer->RemovePlayer(position);
     PlayerContainer->AddGuestPlayer(position, actor);
     seat->GlobalPosition = position;
     seat->PhotonID = actor;
