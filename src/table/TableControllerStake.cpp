@@ -21,7 +21,8 @@ void TableController::ShowChaalAmountView(Decimal MaxChal, Decimal MinChaal, Dec
     SetStake(CurrentChaal);
     SetStepsDisabled(CurrentChaal == MinChaal, CurrentChaal == MaxChal);
 
-    // A player who is short of the stake can only put in what is left.
+    // A player who is short of the stake can only put in what is left. That is what sits at the table: the saved
+    // score also counts the coins that stayed in the bank.
     const PlayerDataModel player = PlayerConfig::Player();
     const Decimal atTable = Decimal::Parse(player.Score) - Decimal::TryParse(player.Difference).value_or(0);
     if (atTable < CurrentChaal) ChaalAmountText->SetText(atTable.ToString());
@@ -36,6 +37,7 @@ void TableController::ShowChaalAmountView() {
 void TableController::RaiseStake() {
     if (MaxClickDisable) return;
     SoundManager::instance->StartAudioClickSound();
+    // Never below the least stake: a blind bound from a low table limit would otherwise offer a stake the dealer refuses.
     SetStake(std::max(RaiseBound(), MinChaalAmount));
     SetStepsDisabled(CurrentChaalAmount <= MinChaalAmount, true);
 }
@@ -43,6 +45,7 @@ void TableController::RaiseStake() {
 void TableController::HalveStake() {
     if (MinClickDisable) return;
     SoundManager::instance->StartAudioClickSound();
+    // Halving rests on the least stake, which is as low as the dealer accepts.
     SetStake(std::max(CurrentChaalAmount / 2, MinChaalAmount));
     SetStepsDisabled(CurrentChaalAmount <= MinChaalAmount, CurrentChaalAmount >= MaxChaalAmount);
 }

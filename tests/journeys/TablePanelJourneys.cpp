@@ -415,16 +415,20 @@ TEST_F(Journey, AloneAtAPrivateTable) {
 TEST_F(Journey, TableWithoutNetwork) {
     TableDriver table(*this);
     table.SitDown();
+    // The lost connection's own spinner takes the place of the busy one.
+    table.Screen().ShowProgress();
     handset.reachability = NetworkReachability::NotReachable;
     Snapshot("table_connection_lost");
     EXPECT_TRUE(Find("connectionLost"));
+    EXPECT_FALSE(Find("busy"));
     handset.reachability = NetworkReachability::ViaCarrierDataNetwork;
     StepFrame();
     EXPECT_FALSE(Find("connectionLost"));
 
     handset.reachability = NetworkReachability::NotReachable;
     StepFrame();
-    Click("connectionLost/leave");
+    emit Get<Button>("connectionLost/leave").clicked();
+    EXPECT_TRUE(Find("busy")) << "the table is covered while the lobby loads";
     WaitForScene(Scenes::GAME_MENU);
     EXPECT_FALSE(Service<RoomClient>().InRoom());
 }

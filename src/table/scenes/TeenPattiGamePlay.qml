@@ -163,7 +163,11 @@ SceneObject {
         objectName: "topUp"
         titleKey: "table_add_chips"; confirmKey: "table_add_chips"; cancelKey: "table_exit_to_lobby"
         picture: "treasure"
-        cancel.onClicked: Handler.call(table, "OnLeaveButton")
+        // Covered while the lobby loads, so that nothing more is tapped on a table being left.
+        cancel.onClicked: {
+            Handler.call(table, "ShowProgress")
+            Handler.call(table, "OnLeaveButton")
+        }
         confirm.onClicked: Handler.call(table, "OnAddMoreChipsClick")
     }
     NoticeDialog {
@@ -180,8 +184,11 @@ SceneObject {
     BusyOverlay { id: busy }
     ConnectionLostView {
         id: connectionLost
+        // Its own spinner stands in for the busy one.
+        onActiveChanged: if (active) Handler.call(table, "HideProgress")
         // The first leaves the room, but does nothing outside one.
         leave.onClicked: {
+            Handler.call(table, "ShowProgress")
             Handler.call(table, "OnLeaveButton")
             Handler.call(table, "LoadGameMenuScene")
         }
