@@ -163,11 +163,7 @@ SceneObject {
         objectName: "topUp"
         titleKey: "table_add_chips"; confirmKey: "table_add_chips"; cancelKey: "table_exit_to_lobby"
         picture: "treasure"
-        // Covered while the lobby loads, so that nothing more is tapped on a table being left.
-        cancel.onClicked: {
-            Handler.call(table, "ShowProgress")
-            Handler.call(table, "OnLeaveButton")
-        }
+        cancel.onClicked: Handler.call(table, "OnLeaveButton")
         confirm.onClicked: Handler.call(table, "OnAddMoreChipsClick")
     }
     NoticeDialog {
@@ -186,7 +182,8 @@ SceneObject {
         id: connectionLost
         // Its own spinner stands in for the busy one.
         onActiveChanged: if (active) Handler.call(table, "HideProgress")
-        // The first leaves the room, but does nothing outside one.
+        // The first leaves the room, but does nothing outside one; the second always loads the lobby, behind the
+        // busy overlay so that nothing more is tapped on the table being left.
         leave.onClicked: {
             Handler.call(table, "ShowProgress")
             Handler.call(table, "OnLeaveButton")
