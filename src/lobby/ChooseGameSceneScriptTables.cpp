@@ -120,6 +120,7 @@ void ChooseGameSceneScript::ChooseBoot(int bootAmount, GameType kind) {
 // Returns whether the table is being loaded.
 bool ChooseGameSceneScript::CheckChipsAndGo(GameType kind, int leastChips) {
     GameController::Instance->SetGameType(kind);
+    // Every kind names its rules, or the table's rules view would still show those of the table chosen before.
     SetRulesCaption(kind == GameType::NORMAL_TABLE || kind == GameType::OPEN_TABLE);
     const auto score = ScoreOfAtLeast(leastChips);
     if (!score) return false;
@@ -191,8 +192,9 @@ void ChooseGameSceneScript::veriationClick() {
     ChoosePrivateDealersChoice();
 }
 
+// The room that the private table leads to names its own kind when it is joined.
 void ChooseGameSceneScript::ChoosePrivateDealersChoice() {
-    SetDealersChoice(true);
+    Variations = kDealersChoiceKey;
     if (!GameTime) return;
     OpenTeenPatti->SetActive(false);
     PrivateTeenPatti->SetActive(true);

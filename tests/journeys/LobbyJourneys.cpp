@@ -96,6 +96,28 @@ TEST_F(Journey, Lobby) {
     EXPECT_EQ(PlayerConfig::Player().Difference, "9845678");
 }
 
+// The private dealer's choice only notes its key: the room it leads to names the kind of its table.
+TEST_F(Journey, LobbyLeavesThePrivateDealersChoiceToItsRoom) {
+    LogInToLobby();
+    SettleLobby(*this);
+    GameController& app = *GameController::Instance;
+    app.VariationText = "CLASSIC";
+    app.IsDealerVariation = false;
+
+    Click("privateTab");
+    Click("dealersChoice");
+    Step(0.25);
+    ASSERT_TRUE(Find("privateTablePopup"));
+    EXPECT_EQ(TableChoice::Variations, "variation");
+    EXPECT_EQ(app.VariationText, "CLASSIC");
+    EXPECT_FALSE(app.IsDealerVariation);
+
+    Click("privateTablePopup/create");
+    WaitForScene(Scenes::TEEN_PATTI_GAME);
+    EXPECT_EQ(app.VariationText, "VARIATION");
+    EXPECT_TRUE(app.IsDealerVariation);
+}
+
 TEST_F(Journey, LobbyBankSeatsNoChipsThatDoNotExist) {
     LogInToLobby();
     SettleLobby(*this);
