@@ -143,6 +143,7 @@ void OnWithdrawal(const Answer& answer) {
                                            "MESSAGE " + result.Msg, "METHOD " + result.Method}) {
         Log::Debug(line);
     }
+    // The table has a withdrawal form of its own, and its player must hear the server's answer as well.
     if (IPlayerScreen* screen = IPlayerScreen::Active()) screen->ShowInfoPopup(result.Msg);
 }
 
