@@ -37,7 +37,7 @@ void TableController::ShowChaalAmountView() {
 void TableController::RaiseStake() {
     if (MaxClickDisable) return;
     SoundManager::instance->StartAudioClickSound();
-    // Never below the least stake: a blind bound from a low table limit would otherwise offer a stake the dealer refuses.
+    // Never below the least stake: a blind bound from a low table limit would offer a stake the dealer refuses.
     SetStake(std::max(RaiseBound(), MinChaalAmount));
     SetStepsDisabled(CurrentChaalAmount <= MinChaalAmount, true);
 }

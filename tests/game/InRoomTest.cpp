@@ -296,8 +296,8 @@ TEST_F(InRoom, NobodyOutsideTheRoomTakesOrFreesASeat) {
 TEST_F(InRoom, AHandWithoutTheLocalPlayerSeatsTheOthers) {
     table.WaitFor<SetDealerCardsState>();
     table.Game().ChangeState<HiddenState>();
-    const PhotonUserData other{.ActorNr = bela.ActorNumber(), .PlayerType = PhotonUserData::kDealer,
-                               .Position = bela.position};
+    const PhotonUserData other{
+        .ActorNr = bela.ActorNumber(), .PlayerType = PhotonUserData::kDealer, .Position = bela.position};
 
     FromDealer(Codes::NORMAL_PLAYER_START, std::vector{other});
 
