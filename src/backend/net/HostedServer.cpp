@@ -46,6 +46,8 @@ public:
         Claim(options.server.dataFolder);
         try {
             game_.Open(options);
+        } catch (const StartError&) {
+            throw;
         } catch (const std::exception& error) {
             throw StartError(
                 QStringLiteral("cannot use the data in %1: %2").arg(options.server.dataFolder, error.what()));

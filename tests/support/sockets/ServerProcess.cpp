@@ -1,7 +1,8 @@
 #include "support/sockets/ServerProcess.h"
 
-ServerProcess::ServerProcess(const QStringList& arguments) {
+ServerProcess::ServerProcess(const QStringList& arguments, const std::function<void()>& inChild) {
     process_.setProcessChannelMode(QProcess::MergedChannels);
+    if (inChild) process_.setChildProcessModifier(inChild);
     process_.start(QStringLiteral(SERVER_PROGRAM), arguments);
     while (!Output().contains('\n') && process_.waitForReadyRead()) {
     }

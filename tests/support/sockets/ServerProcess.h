@@ -5,8 +5,8 @@
 // teenpatti-server as a process of its own, killed if it is still there at the end.
 class ServerProcess {
 public:
-    // Returns once it has printed its address or has ended.
-    explicit ServerProcess(const QStringList& arguments);
+    // Returns once it has printed its address or has ended. `inChild` runs in the new process before the program does.
+    explicit ServerProcess(const QStringList& arguments, const std::function<void()>& inChild = {});
     ~ServerProcess() { Kill(); }
 
     // HOST:PORT; empty when it did not start.
