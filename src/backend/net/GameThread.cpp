@@ -6,6 +6,7 @@
 
 #include "backend/runtime/Guarded.h"
 #include "backend/store/Store.h"
+#include "platform/services/rooms/wire/Frames.h"
 
 namespace backend {
 namespace {
@@ -15,6 +16,8 @@ Limits InGameTime(Limits limits, double speed) {
     for (Millis* time : {&limits.pingAfter, &limits.dropAfter}) *time = std::chrono::ceil<Millis>(*time * speed);
     return limits;
 }
+
+constexpr auto kStopReason = "The server has stopped: it can no longer save the books";
 
 // What the server itself keeps open: the books and their log, the lock, the listener, the loop and the standard streams.
 constexpr rlim_t kOwnDescriptors = 64;
@@ -35,18 +38,39 @@ std::size_t ConnectionsThatFit(std::size_t wanted) {
 }  // namespace
 
 GameThread::~GameThread() {
+    stopped_ = nullptr;
     workers_.Abandon();
     disk_.Finish();
 }
 
-void GameThread::Open(const HostOptions& options) {
+void GameThread::Open(const HostOptions& options, Acceptor& listener,
+                      std::function<void(const QString& reason)> stopped) {
+    listener_ = &listener;
+    stopped_ = std::move(stopped);
     speed_ = options.clockSpeed;
     ServerOptions server = options.server;
     server.limits.connections = ConnectionsThatFit(server.limits.connections);
     server.limits = limits_ = IsStepped() ? server.limits : InGameTime(server.limits, speed_);
     core_ = std::make_unique<ServerCore>(Runtime{scheduler_, random_, workers_}, server);
     commits_.emplace(core_->Books().database, disk_, options.beforeSync);
+    commits_->WhenFailed([this] { Stop(); });
     Settle();
+}
+
+// As databases do when a sync fails: nobody knows what the disk holds, so the server plays no further on it.
+void GameThread::Stop() {
+    stopping_ = true;
+    timer_.cancel();
+    ErrorCode ignored;
+    listener_->close(ignored);
+    const QByteArray farewell = frames::EncodeFromServer(frames::Error{{RoomErrorCode::ServerFault, kStopReason}});
+    for (Peer* peer : peers_) peer->Send(farewell);
+    core_->Rooms().Shutdown();
+    if (peers_.empty() && stopped_) stopped_(kStopReason);
+}
+
+void GameThread::Detach(Peer& peer) {
+    if (peers_.erase(&peer) && stopping_ && peers_.empty() && stopped_) stopped_(kStopReason);
 }
 
 void GameThread::Run() {
@@ -68,12 +92,12 @@ void GameThread::Settle() {
     scheduler_.AdvanceTo(scheduler_.Now());
     commits_->EndStep();
     const std::optional<Millis> due = scheduler_.NextDue();
-    if (!due || IsStepped() || (armedFor_ && *armedFor_ <= *due)) return;
+    if (!due || IsStepped() || stopping_ || (armedFor_ && *armedFor_ <= *due)) return;
 
     armedFor_ = due;
     timer_.expires_at(start_ + std::chrono::ceil<std::chrono::microseconds>(*due / speed_));
     timer_.async_wait([this](ErrorCode error) {
-        if (error) return;
+        if (error || stopping_) return;
         armedFor_.reset();
         CatchUp();
         Settle();
