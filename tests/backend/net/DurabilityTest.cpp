@@ -225,4 +225,29 @@ TEST_F(Faults, AFailedSyncStopsTheServerBeforeItDealsAgainAndTellsEveryClient) {
     for (const Gambler& gambler : casino.gamblers) ExpectBooksAgree(books, gambler, 0);
 }
 
+TEST_F(Faults, TheServerProgramExitsWithAFailureOnceItsBooksCannotBeSynced) {
+    const QString broken = folder.filePath("broken");
+    const QByteArray sanitizer = qgetenv("ASAN_OPTIONS");
+    qputenv("LD_PRELOAD", FAILING_SYNC);
+    // The preloaded library comes before the sanitizer's, which is harmless here.
+    qputenv("ASAN_OPTIONS", sanitizer + (sanitizer.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
+    qputenv("BREAK_SYNC_WHEN", broken.toLocal8Bit());
+    ServerProcess process({"--listen", "127.0.0.1:0", "--data-dir", folder.filePath("books"), "--clock-speed",
+                           QString::number(kClockSpeed)});
+    qunsetenv("LD_PRELOAD");
+    qunsetenv("BREAK_SYNC_WHEN");
+    sanitizer.isNull() ? qunsetenv("ASAN_OPTIONS") : qputenv("ASAN_OPTIONS", sanitizer);
+    ASSERT_FALSE(process.Address().isEmpty()) << process.Output().toStdString();
+
+    Casino casino(process.Address(), 1);
+    ASSERT_TRUE(casino.SitDown() && casino.PlayUntil([&] { return casino.HandsTold() > 0; }));
+    ASSERT_TRUE(QFile(broken).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(casino.PlayUntil([&] {
+        return std::ranges::none_of(casino.gamblers, [](Gambler& gambler) { return gambler.Client().IsConnected(); });
+    }));
+    for (const Gambler& gambler : casino.gamblers) EXPECT_LE(gambler.dealt - gambler.told.GamePlayed, 1);
+    EXPECT_EQ(process.Terminate(), EXIT_FAILURE);
+    EXPECT_THAT(process.Output().toStdString(), testing::HasSubstr("teenpatti-server: The server has stopped"));
+}
+
 }  // namespace
