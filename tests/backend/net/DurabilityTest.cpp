@@ -246,7 +246,7 @@ TEST_F(Faults, TheServerProgramExitsWithAFailureOnceItsBooksCannotBeSynced) {
         return std::ranges::none_of(casino.gamblers, [](Gambler& gambler) { return gambler.Client().IsConnected(); });
     }));
     for (const Gambler& gambler : casino.gamblers) EXPECT_LE(gambler.dealt - gambler.told.GamePlayed, 1);
-    EXPECT_EQ(process.Terminate(), EXIT_FAILURE);
+    EXPECT_EQ(process.AwaitExit(), EXIT_FAILURE);
     EXPECT_THAT(process.Output().toStdString(), testing::HasSubstr("teenpatti-server: The server has stopped"));
 }
 

@@ -16,6 +16,10 @@ ServerProcess::ServerProcess(const QStringList& arguments, const std::function<v
 
 int ServerProcess::Terminate() {
     process_.terminate();
+    return AwaitExit();
+}
+
+int ServerProcess::AwaitExit() {
     process_.waitForFinished();
     const bool exited = process_.state() == QProcess::NotRunning && process_.exitStatus() == QProcess::NormalExit;
     return exited ? process_.exitCode() : -1;

@@ -14,6 +14,8 @@ public:
 
     // Asks it to stop, if it still runs, and returns its exit status; -1 for a crash.
     int Terminate();
+    // Waits for it to end by itself, and returns the same; -1 too when it still runs after a while.
+    int AwaitExit();
     void Kill();
 
     // All that it has printed, on either channel.
