@@ -59,7 +59,7 @@ TEST_F(WebLogin, GuessesAtOneAccountFromManyAddressesWaitLongerAndLongerButNotIt
     };
 
     for (int free = 0; free < 5; ++free) EXPECT_EQ(guess(), kWrong);
-    EXPECT_EQ(guess(), "Too many wrong passwords for this name. Please try again in a second.");
+    EXPECT_EQ(guess(), "Too many wrong passwords. Try again in a second.");
     EXPECT_TRUE(ann.LogIn("Ann")) << "from where she logged in before";
 
     for (int free = 0; free < 5; ++free) guess();
@@ -68,7 +68,7 @@ TEST_F(WebLogin, GuessesAtOneAccountFromManyAddressesWaitLongerAndLongerButNotIt
     for (const auto& [wait, next] : waits) {
         link.Advance(wait);
         EXPECT_EQ(guess(), kWrong);
-        EXPECT_THAT(guess().toStdString(), testing::EndsWith(std::string("try again in ") + next + '.'));
+        EXPECT_THAT(guess().toStdString(), testing::EndsWith(std::string("Try again in ") + next + '.'));
     }
     ScriptedClient elsewhere(link, "10.2.0.1");
     EXPECT_FALSE(elsewhere.LogIn("Ann"));

@@ -13,8 +13,8 @@ constexpr int kMaxNameLength = 24;
 constexpr int kMaxFieldLength = 512;
 constexpr QChar kTokenSeparator = ':';
 
-constexpr auto kTooManyAccounts =
-    "Too many new accounts have been opened from this network. Please log in to one of them, or try again later.";
+// Short enough for the login form's one line.
+constexpr auto kTooManyAccounts = "Too many new accounts from this network. Try later.";
 
 const Funds kWelcomeReward{1'000};
 constexpr auto kWelcomeMessage = "Welcome to Teen Patti! Tap here for 1,000 chips on the house.";
@@ -48,7 +48,7 @@ QString TooManyGuesses(Millis wait) {
     const QString time = seconds == 1                  ? QString("a second")
                          : seconds <= kLongestInSeconds ? QString("%1 seconds").arg(seconds)
                                                         : QString("%1 minutes").arg(minutes);
-    return "Too many wrong passwords for this name. Please try again in " + time + '.';
+    return "Too many wrong passwords. Try again in " + time + '.';
 }
 
 // One name is one account, however its letters are cased.

@@ -27,9 +27,9 @@ Outcome Debit(const Request& request) {
     const QString mobileNumber =
         fromTable ? request.store.LastMobileNumber(request.player) : request.Param("MobileNo").trimmed();
     if (fromTable && !IsMobileNumber(mobileNumber)) {
-        return {"Please make your first withdrawal from the lobby, where you can give your mobile number"};
+        return {"Please withdraw from the lobby first, to give your mobile number"};
     }
-    if (!IsMobileNumber(mobileNumber)) return {"Please enter a valid mobile number: 8 to 15 digits, after a + or not"};
+    if (!IsMobileNumber(mobileNumber)) return {"Please enter a mobile number of 8 to 15 digits"};
     if (!chips || *chips != chips->Truncate()) return {"Please enter a whole number of coins"};
     if (*chips < kMinimum) return {QString("Minimum withdrawn amount is %1 coins").arg(kMinimum)};
     if (*chips >= request.store.ledger.Available(request.player).chips ||
