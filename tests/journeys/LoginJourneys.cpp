@@ -184,7 +184,8 @@ protected:
 };
 
 TEST_F(CafeJourney, ARefusedRegistrationSaysWhyOnTheLoginForm) {
-    for (int regular = 0; regular < 5; ++regular) ASSERT_TRUE(ScriptedClient(link).LogIn(QString("regular%1").arg(regular)));
+    for (int regular = 0; regular < 5; ++regular)
+        ASSERT_TRUE(ScriptedClient(link).LogIn(QString("regular%1").arg(regular)));
     GoToLoginScreen();
     SubmitLogin("newcomer", "secret");
     WaitFor([] { return Find("validation") && !Find("busy"); });

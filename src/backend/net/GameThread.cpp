@@ -19,7 +19,7 @@ Limits InGameTime(Limits limits, double speed) {
 
 constexpr auto kStopReason = "The server has stopped: it can no longer save the books";
 
-// What the server itself keeps open: the books and their log, the lock, the listener, the loop and the standard streams.
+// What the server itself keeps open: the books, their log, the lock, the listener, the loop, the standard streams.
 constexpr rlim_t kOwnDescriptors = 64;
 // A client past the bound still needs a descriptor to be told so, as do those who only fetch a picture.
 constexpr rlim_t kShareOfPassersBy = 32;
@@ -30,7 +30,8 @@ std::size_t ConnectionsThatFit(std::size_t wanted) {
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return wanted;
     const rlim_t reserved = kOwnDescriptors + limit.rlim_cur / kShareOfPassersBy;
     if (limit.rlim_cur <= reserved) {
-        throw StartError(QStringLiteral("the process may open only %1 files, too few for any player").arg(limit.rlim_cur));
+        throw StartError(
+            QStringLiteral("the process may open only %1 files, too few for any player").arg(limit.rlim_cur));
     }
     return std::min<std::size_t>(wanted, limit.rlim_cur - reserved);
 }
@@ -89,10 +90,11 @@ void GameThread::CatchUp() {
 }
 
 void GameThread::Settle() {
+    if (stopping_) return;
     scheduler_.AdvanceTo(scheduler_.Now());
     commits_->EndStep();
     const std::optional<Millis> due = scheduler_.NextDue();
-    if (!due || IsStepped() || stopping_ || (armedFor_ && *armedFor_ <= *due)) return;
+    if (!due || IsStepped() || (armedFor_ && *armedFor_ <= *due)) return;
 
     armedFor_ = due;
     timer_.expires_at(start_ + std::chrono::ceil<std::chrono::microseconds>(*due / speed_));

@@ -157,8 +157,8 @@ private:
 
     // What the books may not hold must never be told, nor what followed it; a farewell may still come after.
     void ForgetUnsynced() {
-        const auto unsynced =
-            std::ranges::find_if(queue_, [this](const Outgoing& out) { return !game_.Commits().IsDurable(out.ticket); });
+        const auto unsynced = std::ranges::find_if(
+            queue_, [this](const Outgoing& out) { return !game_.Commits().IsDurable(out.ticket); });
         for (auto out = unsynced; out != queue_.end(); ++out) queuedBytes_ -= out->frame.size();
         queue_.erase(unsynced, queue_.end());
     }

@@ -63,8 +63,8 @@ TEST_F(WebLogin, GuessesAtOneAccountFromManyAddressesWaitLongerAndLongerButNotIt
     EXPECT_TRUE(ann.LogIn("Ann")) << "from where she logged in before";
 
     for (int free = 0; free < 5; ++free) guess();
-    const std::pair<std::chrono::seconds, const char*> waits[] = {{1s, "2 seconds"}, {2s, "4 seconds"},
-                                                                  {4s, "8 seconds"}, {8s, "16 seconds"}};
+    const std::pair<std::chrono::seconds, const char*> waits[] = {
+        {1s, "2 seconds"}, {2s, "4 seconds"}, {4s, "8 seconds"}, {8s, "16 seconds"}};
     for (const auto& [wait, next] : waits) {
         link.Advance(wait);
         EXPECT_EQ(guess(), kWrong);

@@ -110,7 +110,8 @@ TEST_F(WebMoney, AWithdrawalToWhatIsNoMobileNumberIsRefusedAndDebitsNothing) {
                                "+1234567890123456", "'; DROP TABLE entries --", "٩٨٧٦٥٤٣٢١٠"}) {
         const JsonValue answer = ann.AskFor("withdrawalrequest", {{"Coins", "1000"}, {"MobileNo", number}});
         EXPECT_EQ(answer["Coins"], "0") << number;
-        EXPECT_THAT(answer["Msg"].ToString().toStdString(), testing::HasSubstr("mobile number of 8 to 15 digits")) << number;
+        EXPECT_THAT(answer["Msg"].ToString().toStdString(), testing::HasSubstr("mobile number of 8 to 15 digits"))
+            << number;
     }
     // The table's form asks for no number.
     EXPECT_THAT(ann.AskFor("withdrawalrequest", {{"Coins", "1000"}})["Msg"].ToString().toStdString(),

@@ -45,7 +45,7 @@ QString TooManyGuesses(Millis wait) {
     constexpr std::int64_t kLongestInSeconds = 120;
     const std::int64_t seconds = std::chrono::ceil<std::chrono::seconds>(wait).count();
     const std::int64_t minutes = std::chrono::ceil<std::chrono::minutes>(wait).count();
-    const QString time = seconds == 1                  ? QString("a second")
+    const QString time = seconds == 1                   ? QString("a second")
                          : seconds <= kLongestInSeconds ? QString("%1 seconds").arg(seconds)
                                                         : QString("%1 minutes").arg(minutes);
     return "Too many wrong passwords. Try again in " + time + '.';
