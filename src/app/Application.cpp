@@ -48,6 +48,10 @@ Application::Application(const Settings& settings, Peripherals peripherals)
     engine_.Step();
 }
 
+void Application::ShowServerStopped() {
+    engine_.LongLivedLayer().Instantiate("server_stopped");
+}
+
 Application::~Application() {
     engine_.DestroyEverything();
     rooms_->Flush();

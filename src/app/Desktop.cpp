@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QHostAddress>
+#include <QMetaObject>
 #include <QTcpSocket>
 
 #include "account/avatars/FileDialogPicker.h"
@@ -62,11 +63,25 @@ void Desktop::HostOrJoin(const backend::DealerOptions& dealer) {
                                              .server = {.dataFolder = settings_.dataFolder + "/server",
                                                         .appId = settings_.roomAppId,
                                                         .web = {.honourTestReceipts = true},
-                                                        .dealer = dealer}});
+                                                        .dealer = dealer},
+                                             .onFailure = [this](const QString& reason) {
+                                                 QMetaObject::invokeMethod(
+                                                     &here_,
+                                                     [this, reason] {
+                                                         failure_ = reason;
+                                                         if (showFailure_) showFailure_(reason);
+                                                     },
+                                                     Qt::QueuedConnection);
+                                             }});
     } catch (const backend::PortInUse&) {
         if (!IsGameServer(AddressOfListener(settings_.listen))) throw;
     }
     settings_.server = AddressOfListener(server_ ? server_->Address() : settings_.listen).toString();
+}
+
+void Desktop::WhenServerFails(std::function<void(const QString& reason)> show) {
+    showFailure_ = std::move(show);
+    if (failure_ && showFailure_) showFailure_(*failure_);
 }
 
 Peripherals Desktop::NewPeripherals() const {

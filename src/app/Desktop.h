@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLockFile>
+#include <QObject>
 
 #include "app/Application.h"
 #include "backend/net/HostedServer.h"
@@ -17,6 +18,8 @@ public:
     Peripherals NewPeripherals() const;
     // Null unless this window is the host.
     backend::HostedServer* Server() { return server_ ? &*server_ : nullptr; }
+    // Called on this thread if the hosted server stops by itself, with a line that says why; at once if it has.
+    void WhenServerFails(std::function<void(const QString& reason)> show);
 
 private:
     void ClaimDataFolder();
@@ -24,5 +27,10 @@ private:
 
     Settings settings_;
     QLockFile folderLock_;
+    // Whatever the server's thread asks of this one is dropped with it.
+    QObject here_;
+    std::function<void(const QString&)> showFailure_;
+    std::optional<QString> failure_;
+    // Last, so that it stops before what it reports to.
     std::optional<backend::HostedServer> server_;
 };

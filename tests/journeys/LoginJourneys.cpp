@@ -171,6 +171,33 @@ TEST_F(Journey, RefusedLogins) {
     EXPECT_FALSE(PlayerConfig::GetPlayerData());
 }
 
+// A server for strangers, which lets one address open only a few accounts.
+class CafeJourney : public Journey {
+protected:
+    static backend::ServerOptions CafeOptions() {
+        backend::ServerOptions options = Link::TestOptions();
+        options.web.newAccountsByAddress = backend::WebSettings{}.newAccountsByAddress;
+        return options;
+    }
+
+    CafeJourney() : Journey(1, CafeOptions()) {}
+};
+
+TEST_F(CafeJourney, ARefusedRegistrationSaysWhyOnTheLoginForm) {
+    for (int regular = 0; regular < 5; ++regular)
+        ASSERT_TRUE(ScriptedClient(link).LogIn(QString("regular%1").arg(regular)));
+    GoToLoginScreen();
+    SubmitLogin("newcomer", "secret");
+    WaitFor([] { return Find("validation") && !Find("busy"); });
+    EXPECT_THAT(TextOf("validation").toStdString(), testing::HasSubstr("Too many new accounts"));
+    EXPECT_THAT(ClippedTexts(), IsEmpty());
+    Snapshot("login_too_many_accounts");
+    EXPECT_FALSE(PlayerConfig::GetPlayerData());
+
+    SubmitLogin("regular0", ScriptedClient::kPassword);
+    WaitForScene(Scenes::GAME_MENU);
+}
+
 TEST_F(Journey, LoginScreenInEveryLanguage) {
     Launch();
     for (const QString language : {"Hindi", "Gujrati", "Bengali"}) {

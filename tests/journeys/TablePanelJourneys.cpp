@@ -203,6 +203,8 @@ TEST_F(Journey, WithdrawalAtTheTable) {
     TableDriver table(*this);
     table.SitDown();
     table.WaitForCards();
+    // The table's form has no field for the number, and pays to the one that the player gave last.
+    ASSERT_TRUE(Books().Withdraw(PlayerId(), Decimal(500), "9876543210"));
     const Decimal before = ServerChips();
 
     Click("menu");

@@ -22,12 +22,16 @@ int Play(int& argc, char** argv, const Settings& settings) {
     // Without a display Qt would abort; the settings are checked first, as their faults are the more telling.
     if (!hasDisplay) qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication qt(argc, argv);
-    const Desktop desktop(settings);
+    Desktop desktop(settings);
     if (!hasDisplay) throw StartError("there is no display to open a window on");
 
     ChooseRenderer();
     const auto icon = Picture("app_icon").StartRender(kIconPixels);
     Application application(desktop.GetSettings(), desktop.NewPeripherals());
+    desktop.WhenServerFails([&application](const QString& reason) {
+        std::fprintf(stderr, "teenpatti: %s\n", qPrintable(reason));
+        application.ShowServerStopped();
+    });
     Engine& engine = application.GetEngine();
     engine.Window().setTitle("Teen Patti");
     engine.Window().setIcon(QPixmap::fromImage(icon.get()));

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "backend/net/HostedServer.h"
@@ -47,6 +48,11 @@ backend::HostOptions ReadOptions() {
     options.server.dataFolder = parser.value(dataDir);
     options.server.appId = parser.value(appId);
     options.server.web.honourTestReceipts = parser.isSet(testReceipts);
+    // As a crash would, which the books are made to survive: after a failed sync nothing more may touch the disk.
+    options.onFailure = [](const QString& reason) {
+        std::fprintf(stderr, "teenpatti-server: %s\n", qPrintable(reason));
+        std::_Exit(EXIT_FAILURE);
+    };
     return options;
 }
 

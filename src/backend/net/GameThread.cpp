@@ -1,9 +1,12 @@
 #include "backend/net/GameThread.h"
 
+#include <sys/resource.h>
+
 #include <boost/asio/post.hpp>
 
 #include "backend/runtime/Guarded.h"
 #include "backend/store/Store.h"
+#include "platform/services/rooms/wire/Frames.h"
 
 namespace backend {
 namespace {
@@ -14,20 +17,61 @@ Limits InGameTime(Limits limits, double speed) {
     return limits;
 }
 
+constexpr auto kStopReason = "The server has stopped: it can no longer save the books";
+
+// What the server itself keeps open: the books, their log, the lock, the listener, the loop, the standard streams.
+constexpr rlim_t kOwnDescriptors = 64;
+// A client past the bound still needs a descriptor to be told so, as do those who only fetch a picture.
+constexpr rlim_t kShareOfPassersBy = 32;
+
+// Past the process's own limit a client would not be refused but left to time out, as nothing could accept it.
+std::size_t ConnectionsThatFit(std::size_t wanted) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return wanted;
+    const rlim_t reserved = kOwnDescriptors + limit.rlim_cur / kShareOfPassersBy;
+    if (limit.rlim_cur <= reserved) {
+        throw StartError(
+            QStringLiteral("the process may open only %1 files, too few for any player").arg(limit.rlim_cur));
+    }
+    return std::min<std::size_t>(wanted, limit.rlim_cur - reserved);
+}
+
 }  // namespace
 
 GameThread::~GameThread() {
+    stopped_ = nullptr;
     workers_.Abandon();
     disk_.Finish();
 }
 
-void GameThread::Open(const HostOptions& options) {
+void GameThread::Open(const HostOptions& options, Acceptor& listener,
+                      std::function<void(const QString& reason)> stopped) {
+    listener_ = &listener;
+    stopped_ = std::move(stopped);
     speed_ = options.clockSpeed;
     ServerOptions server = options.server;
+    server.limits.connections = ConnectionsThatFit(server.limits.connections);
     server.limits = limits_ = IsStepped() ? server.limits : InGameTime(server.limits, speed_);
     core_ = std::make_unique<ServerCore>(Runtime{scheduler_, random_, workers_}, server);
     commits_.emplace(core_->Books().database, disk_, options.beforeSync);
+    commits_->WhenFailed([this] { Stop(); });
     Settle();
+}
+
+// As databases do when a sync fails: nobody knows what the disk holds, so the server plays no further on it.
+void GameThread::Stop() {
+    stopping_ = true;
+    timer_.cancel();
+    ErrorCode ignored;
+    listener_->close(ignored);
+    const QByteArray farewell = frames::EncodeFromServer(frames::Error{{RoomErrorCode::ServerFault, kStopReason}});
+    for (Peer* peer : peers_) peer->Send(farewell);
+    core_->Rooms().Shutdown();
+    if (peers_.empty() && stopped_) stopped_(kStopReason);
+}
+
+void GameThread::Detach(Peer& peer) {
+    if (peers_.erase(&peer) && stopping_ && peers_.empty() && stopped_) stopped_(kStopReason);
 }
 
 void GameThread::Run() {
@@ -46,6 +90,7 @@ void GameThread::CatchUp() {
 }
 
 void GameThread::Settle() {
+    if (stopping_) return;
     scheduler_.AdvanceTo(scheduler_.Now());
     commits_->EndStep();
     const std::optional<Millis> due = scheduler_.NextDue();
@@ -54,7 +99,7 @@ void GameThread::Settle() {
     armedFor_ = due;
     timer_.expires_at(start_ + std::chrono::ceil<std::chrono::microseconds>(*due / speed_));
     timer_.async_wait([this](ErrorCode error) {
-        if (error) return;
+        if (error || stopping_) return;
         armedFor_.reset();
         CatchUp();
         Settle();

@@ -3,6 +3,7 @@
 #include <QThreadPool>
 #include <map>
 #include <memory>
+#include <unordered_set>
 
 #include "backend/core/ServerCore.h"
 #include "backend/net/HostedServer.h"
@@ -23,18 +24,26 @@ public:
     const Limits& ClientLimits() const { return limits_; }
     GroupCommit& Commits() { return *commits_; }
 
-    void Open(const HostOptions& options);
+    // When the books can no longer be made durable the listener is closed, and `stopped` is called once every room
+    // client has been told why and let go.
+    void Open(const HostOptions& options, Acceptor& listener, std::function<void(const QString& reason)> stopped);
     // Until Io() is stopped.
     void Run();
     void Advance(Millis time);
 
-    // Every call into the core goes through here, so that the clock is right before it and the timer after it.
+    // Every call into the core goes through here, so that the clock is right before it and the timer after it. Once
+    // the server has stopped nothing reaches the core, which would only deal hands that it could not settle.
     template <class Action>
     void Enter(Action&& action) {
+        if (stopping_) return;
         CatchUp();
         action(*core_);
         Settle();
     }
+
+    // The room connections, which are told why when the server stops.
+    void Attach(Peer& peer) { peers_.insert(&peer); }
+    void Detach(Peer& peer);
 
 private:
     class Pool final : public Executor {
@@ -61,12 +70,18 @@ private:
     bool IsStepped() const { return speed_ == HostOptions::kSteppedClock; }
     void CatchUp();
     void Settle();
+    void Stop();
 
     const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     double speed_ = 1;
     Limits limits_;
     Scheduler scheduler_{QDateTime::currentDateTimeUtc()};
     SecureRandom random_;
+    // Before the loop, whose end destroys the sessions that are still open.
+    std::unordered_set<Peer*> peers_;
+    std::function<void(const QString&)> stopped_;
+    Acceptor* listener_ = nullptr;
+    bool stopping_ = false;
     asio::io_context io_{1};
     IoTimer timer_{io_};
     std::optional<Millis> armedFor_;

@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <boost/asio/post.hpp>
 #include <future>
+#include <mutex>
 
 #include "backend/net/GameThread.h"
 #include "backend/net/Sessions.h"
@@ -40,12 +41,18 @@ void MakePrivateFolder(const QString& path) {
 class HostedServer::Listener {
 public:
     // The port comes first: who finds it taken may join the server there, and has then touched nothing.
-    explicit Listener(const HostOptions& options) : lock_(QDir(options.server.dataFolder).filePath("server.lock")) {
+    explicit Listener(const HostOptions& options)
+        : lock_(QDir(options.server.dataFolder).filePath("server.lock")), onFailure_(options.onFailure) {
         if (!(options.clockSpeed >= 0)) throw StartError("the clock cannot run backwards");
         Listen(options.listen);
         Claim(options.server.dataFolder);
         try {
-            game_.Open(options);
+            game_.Open(options, acceptor_, [this](const QString& reason) {
+                failure_ = reason;
+                game_.Io().stop();
+            });
+        } catch (const StartError&) {
+            throw;
         } catch (const std::exception& error) {
             throw StartError(
                 QStringLiteral("cannot use the data in %1: %2").arg(options.server.dataFolder, error.what()));
@@ -54,13 +61,28 @@ public:
     }
 
     tcp::endpoint Endpoint() const { return acceptor_.local_endpoint(); }
-    void Run() { game_.Run(); }
+    void Run() {
+        game_.Run();
+        if (!failure_) return;
+        {
+            const std::lock_guard lock(running_);
+            ended_ = true;
+            // A step that was asked for before the end still returns.
+            game_.Io().restart();
+            game_.Io().poll();
+        }
+        if (onFailure_) onFailure_(*failure_);
+    }
     void Stop() { game_.Io().stop(); }
 
     void Advance(Millis time) {
         const auto step = std::make_shared<std::packaged_task<void()>>([this, time] { game_.Advance(time); });
         std::future<void> done = step->get_future();
-        asio::post(game_.Io(), [step] { (*step)(); });
+        {
+            const std::lock_guard lock(running_);
+            if (ended_) return;
+            asio::post(game_.Io(), [step] { (*step)(); });
+        }
         done.get();
     }
 
@@ -89,6 +111,7 @@ private:
 
     void Accept() {
         acceptor_.async_accept(game_.Io(), [this](ErrorCode error, Socket socket) {
+            if (!acceptor_.is_open()) return;
             if (error) {
                 pause_.expires_after(kAcceptPause);
                 return pause_.async_wait([this](ErrorCode) { Accept(); });
@@ -99,6 +122,10 @@ private:
     }
 
     QLockFile lock_;
+    std::function<void(const QString&)> onFailure_;
+    std::optional<QString> failure_;
+    std::mutex running_;
+    bool ended_ = false;
     GameThread game_;
     Acceptor acceptor_{game_.Io()};
     IoTimer pause_{game_.Io()};

@@ -78,6 +78,7 @@ class RoomSession final : public Peer, public std::enable_shared_from_this<RoomS
 public:
     RoomSession(Socket socket, GameThread& game)
         : stream_(std::move(socket), game), deadline_(stream_.get_executor()), game_(game) {}
+    ~RoomSession() { game_.Detach(*this); }
 
     void Accept(const Request& upgrade, Origin origin) {
         stream_.read_message_max(game_.ClientLimits().frameBytes);
@@ -92,6 +93,7 @@ public:
         stream_.async_accept(upgrade, [this, self = shared_from_this(), origin = std::move(origin)](ErrorCode error) {
             if (error) return;
             deadline_.cancel();
+            game_.Attach(*this);
             game_.Enter([&](ServerCore& core) { id_ = core.Rooms().Open(*this, origin); });
             Read();
         });
@@ -140,7 +142,8 @@ private:
         const auto& [frame, ticket] = queue_.front();
         if (!game_.Commits().IsDurable(ticket)) {
             return game_.Commits().Await(ticket, [this, self = shared_from_this()](bool durable) {
-                durable ? Write() : Abort(stream_.next_layer());
+                if (!durable) ForgetUnsynced();
+                Write();
             });
         }
         stream_.async_write(asio::buffer(frame.constData(), frame.size()),
@@ -150,6 +153,14 @@ private:
                                 queue_.pop_front();
                                 Write();
                             });
+    }
+
+    // What the books may not hold must never be told, nor what followed it; a farewell may still come after.
+    void ForgetUnsynced() {
+        const auto unsynced = std::ranges::find_if(
+            queue_, [this](const Outgoing& out) { return !game_.Commits().IsDurable(out.ticket); });
+        for (auto out = unsynced; out != queue_.end(); ++out) queuedBytes_ -= out->frame.size();
+        queue_.erase(unsynced, queue_.end());
     }
 
     websocket::stream<MeteredSocket, false> stream_;

@@ -65,7 +65,10 @@ void GroupCommit::FinishJob() {
     while (!waiters_.empty() && (failed_ || IsDurable(waiters_.begin()->first))) {
         waiters_.extract(waiters_.begin()).mapped()(!failed_);
     }
-    if (failed_) return;
+    if (failed_) {
+        if (whenFailed_) whenFailed_();
+        return;
+    }
 
     if (job_.checkpoint && logPages_ >= kLongLog) copiedPages_ = job_.copiedPages;
     // Commits that never pause keep the disk's thread from catching up, and the log from starting over.

@@ -30,6 +30,8 @@ public:
     // May call back at once. After a failed sync nobody knows what the disk holds: every waiter gets false, and the
     // database refuses all further writes.
     void Await(Ticket ticket, Waiter waiter);
+    // Called once a sync has failed, after the waiters.
+    void WhenFailed(std::function<void()> action) { whenFailed_ = std::move(action); }
 
 private:
     struct Job {
@@ -53,6 +55,7 @@ private:
     int copiedPages_ = 0;
     bool failed_ = false;
     std::multimap<Ticket, Waiter> waiters_;
+    std::function<void()> whenFailed_;
 
     // While there is a job, these belong to the disk's thread.
     bool working_ = false;

@@ -47,4 +47,11 @@ bool Store::Withdraw(AccountId player, const Decimal& chips, const QString& mobi
     });
 }
 
+QString Store::LastMobileNumber(AccountId player) {
+    return database
+        .SelectOne("SELECT mobile_number FROM withdrawals WHERE account = ? ORDER BY rowid DESC LIMIT 1", {player},
+                   &Database::Row::Text)
+        .value_or(QString());
+}
+
 }  // namespace backend

@@ -28,6 +28,8 @@ public:
 
     // Debits the chips and records the request. False unless it is a whole, positive and available amount.
     [[nodiscard]] bool Withdraw(AccountId player, const Decimal& chips, const QString& mobileNumber);
+    // Of the player's latest withdrawal; empty when there was none.
+    QString LastMobileNumber(AccountId player);
 
     const WallClock now;
     Database database;

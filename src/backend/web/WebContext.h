@@ -18,6 +18,8 @@ struct WebContext {
     Passwords passwords{runtime, settings.scryptCostLog2};
     Throttle loginsByName{runtime.scheduler, 5};
     Throttle failedLoginsByAddress{runtime.scheduler, 30};
+    GuessDelay guessesByName{runtime.scheduler};
+    Allowance newAccountsByAddress{runtime.scheduler, settings.newAccountsByAddress};
     Throttle wrongCodesByAddress{runtime.scheduler, 10};
     Throttle invitationsByPair{runtime.scheduler, 3};
     Throttle changesByPlayer{runtime.scheduler, 10};  // of password and picture, which are costly

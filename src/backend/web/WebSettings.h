@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backend/rooms/RateLimiter.h"
+
 namespace backend {
 
 struct WebSettings {
@@ -7,6 +9,9 @@ struct WebSettings {
     int scryptCostLog2 = 15;
     // Anybody can write a test-store receipt, so a server for strangers must not honour them.
     bool honourTestReceipts = false;
+    // New accounts with chips that can be paid out, by address: a household or a café shares one, but free accounts
+    // that feed one player must not pay. Five at once, and then one every two hours.
+    Rate newAccountsByAddress{.burst = 5, .perSecond = 1.0 / (2 * 60 * 60)};
 };
 
 }  // namespace backend

@@ -1,6 +1,7 @@
 #include <QDeadlineTimer>
 #include <QScopeGuard>
 #include <atomic>
+#include <future>
 #include <list>
 #include <random>
 
@@ -28,10 +29,14 @@ public:
     // The settled hands that it has heard of at this table.
     JsonUtils::ActorPlayedHistory told;
     bool inHand = false;
+    int dealt = 0;
 
     void OnRaisedEvent(const RaisedEvent& event) override {
         const QString content = event.content.Text();
-        if (event.code == Codes::GAME_CARDS) inHand = true;
+        if (event.code == Codes::GAME_CARDS) {
+            inHand = true;
+            ++dealt;
+        }
         if (event.code == Codes::TURN_EVENT) Move(Json::Read<PhotonUserData>(content));
         if (event.code == Codes::ACTOR_PLAYERED_HISTORY) {
             told = Json::Read<JsonUtils::ActorPlayedHistory>(content);
@@ -176,21 +181,73 @@ TEST_F(Faults, ASlowDiskHoldsBackTheNewsOfASettlementAndNothingElse) {
     EXPECT_TRUE(casino.PlayUntil([&] { return casino.HandsTold() > 0; }));
 }
 
-TEST_F(Faults, AFailedSyncIsNeverReportedAsDoneAndEndsAllWriting) {
+TEST_F(Faults, AFailedSyncStopsTheServerBeforeItDealsAgainAndTellsEveryClient) {
     const auto broken = std::make_shared<std::atomic<bool>>(false);
+    const auto reported = std::make_shared<std::promise<QString>>();
+    std::future<QString> failure = reported->get_future();
     backend::HostOptions options = Options();
+    options.clockSpeed = kClockSpeed;
     options.beforeSync = [broken] {
-        if (broken->exchange(false)) throw std::runtime_error("the disk is gone");
+        if (*broken) throw std::runtime_error("the disk is gone");
     };
+    options.onFailure = [reported](const QString& reason) { reported->set_value(reason); };
     Host(options);
-    SocketClient player(server->Address());
-    ASSERT_TRUE(player.LogIn("asha"));
+    Casino casino(server->Address(), 1);
+    ASSERT_TRUE(casino.SitDown() && casino.PlayUntil([&] { return casino.HandsTold() > 0; }));
 
     *broken = true;
-    EXPECT_FALSE(player.Ask("redeembonus"));
-    ASSERT_TRUE(player.Connect());
-    EXPECT_EQ(player.AskFor("withdrawalrequest", {{"Coins", "500"}})["Coins"], "0");
-    EXPECT_TRUE(HonestTablePlaysOn());
+    SocketClient newcomer(server->Address());
+    EXPECT_FALSE(newcomer.LogIn("asha")) << "no answer that the books may not hold";
+    ASSERT_TRUE(casino.PlayUntil([&] {
+        return std::ranges::none_of(casino.gamblers, [](Gambler& gambler) { return gambler.Client().IsConnected(); });
+    }));
+    ASSERT_EQ(failure.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_THAT(failure.get().toStdString(), testing::HasSubstr("can no longer save"));
+
+    const auto toldOfTheStop = [](const ScriptedClient& client) {
+        return std::ranges::any_of(client.errors, [](const RoomError& error) {
+            return error.code == RoomErrorCode::ServerFault && error.message.contains("stopped");
+        });
+    };
+    for (const Gambler& gambler : casino.gamblers) {
+        EXPECT_TRUE(toldOfTheStop(gambler));
+        EXPECT_LE(gambler.dealt - gambler.told.GamePlayed, 1) << "only the hand in play when the disk broke is void";
+    }
+    for (auto* bystander : {&talker, &listener}) {
+        EXPECT_TRUE((*bystander)->Await([&] { return !(*bystander)->Client().IsConnected(); }));
+        EXPECT_TRUE(toldOfTheStop(**bystander));
+    }
+    EXPECT_FALSE(SocketClient(server->Address()).Connect()) << "nobody else is let in";
+
+    server.reset();
+    backend::Store books(folder.filePath("teenpatti.sqlite"));
+    EXPECT_TRUE(books.ledger.Audit());
+    for (const Gambler& gambler : casino.gamblers) ExpectBooksAgree(books, gambler, 0);
+}
+
+TEST_F(Faults, TheServerProgramExitsWithAFailureOnceItsBooksCannotBeSynced) {
+    const QString broken = folder.filePath("broken");
+    const QByteArray sanitizer = qgetenv("ASAN_OPTIONS");
+    qputenv("LD_PRELOAD", FAILING_SYNC);
+    // The preloaded library comes before the sanitizer's, which is harmless here.
+    qputenv("ASAN_OPTIONS", sanitizer + (sanitizer.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
+    qputenv("BREAK_SYNC_WHEN", broken.toLocal8Bit());
+    ServerProcess process({"--listen", "127.0.0.1:0", "--data-dir", folder.filePath("books"), "--clock-speed",
+                           QString::number(kClockSpeed)});
+    qunsetenv("LD_PRELOAD");
+    qunsetenv("BREAK_SYNC_WHEN");
+    sanitizer.isNull() ? qunsetenv("ASAN_OPTIONS") : qputenv("ASAN_OPTIONS", sanitizer);
+    ASSERT_FALSE(process.Address().isEmpty()) << process.Output().toStdString();
+
+    Casino casino(process.Address(), 1);
+    ASSERT_TRUE(casino.SitDown() && casino.PlayUntil([&] { return casino.HandsTold() > 0; }));
+    ASSERT_TRUE(QFile(broken).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(casino.PlayUntil([&] {
+        return std::ranges::none_of(casino.gamblers, [](Gambler& gambler) { return gambler.Client().IsConnected(); });
+    }));
+    for (const Gambler& gambler : casino.gamblers) EXPECT_LE(gambler.dealt - gambler.told.GamePlayed, 1);
+    EXPECT_EQ(process.AwaitExit(), EXIT_FAILURE);
+    EXPECT_THAT(process.Output().toStdString(), testing::HasSubstr("teenpatti-server: The server has stopped"));
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
+#include <sys/resource.h>
+
 #include <QDirIterator>
 #include <QUrl>
+#include <list>
 
 #include "backend/net/SocketFixture.h"
+#include "platform/services/rooms/wire/Frames.h"
 #include "support/sockets/ServerProcess.h"
 
 namespace {
@@ -109,6 +113,35 @@ TEST_F(ServerProgram, WhatStopsItFromStartingIsOneLineAndAFailure) {
     running.Kill();
     EXPECT_FALSE(ServerProcess({"--listen", "127.0.0.1:0", "--data-dir", folder.path()}).Address().isEmpty())
         << "a killed server's lock must not keep the next one out";
+}
+
+TEST_F(ServerProgram, PastALowDescriptorLimitTheNextClientIsToldTheServerIsFull) {
+    static constexpr rlim_t kDescriptors = 128;
+    ServerProcess server({"--listen", "127.0.0.1:0", "--data-dir", folder.path()}, [] {
+        const rlimit low{kDescriptors, kDescriptors};
+        setrlimit(RLIMIT_NOFILE, &low);
+    });
+    const int port = QUrl("ws://" + server.Address()).port();
+    const QByteArray hello = RawSocket::Frame(frames::EncodeFromClient(frames::Hello{"teenpatti", "v2"}));
+
+    std::list<RawSocket> players;
+    QByteArray reply;
+    while (players.size() < kDescriptors && !reply.contains("\"code\":9")) {
+        RawSocket& player = players.emplace_back(port);
+        ASSERT_TRUE(player.Write(RawSocket::kUpgrade) && player.ReadUntil("\r\n\r\n").contains(" 101 "))
+            << server.Output().toStdString();
+        reply = player.Write(hello) ? player.ReadUntil("welcome") : QByteArray();
+        ASSERT_TRUE(reply.contains("welcome") || reply.contains("\"code\":9")) << "timed out after " << players.size();
+    }
+    EXPECT_THAT(reply.toStdString(), HasSubstr("The server is full"));
+    EXPECT_TRUE(players.back().Finish());
+    EXPECT_GT(players.size(), kDescriptors / 3) << "room is left for the books and the listener, and no more";
+
+    players.pop_back();
+    players.pop_front();
+    RawSocket next(port);
+    ASSERT_TRUE(next.Write(RawSocket::kUpgrade) && next.ReadUntil("\r\n\r\n").contains(" 101 ") && next.Write(hello));
+    EXPECT_THAT(next.ReadUntil("welcome").toStdString(), HasSubstr("welcome")) << "a place that is given up is free";
 }
 
 }  // namespace

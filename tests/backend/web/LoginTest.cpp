@@ -1,11 +1,13 @@
 #include <QDirIterator>
 #include <QFile>
+#include <list>
 
 #include "backend/web/WebFixture.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using testing::HasSubstr;
 
 class WebLogin : public WebFixture {
 protected:
@@ -46,6 +48,75 @@ TEST_F(WebLogin, GuessingIsCutOffForAMinuteWithoutLockingThePlayerOut) {
     EXPECT_TRUE(ann.LogIn("Ann"));
     link.Advance(61s);
     EXPECT_TRUE(stranger.LogIn("Ann"));
+}
+
+TEST_F(WebLogin, GuessesAtOneAccountFromManyAddressesWaitLongerAndLongerButNotItsOwner) {
+    constexpr auto kWrong = "Wrong password for this user name";
+    std::list<ScriptedClient> guessers;
+    const auto guess = [&] {
+        ScriptedClient& guesser = guessers.emplace_back(link, QString("10.1.0.%1").arg(guessers.size()));
+        return PasswordLogin(guesser, "ann", "guess")["LogoutMsg"].ToString();
+    };
+
+    for (int free = 0; free < 5; ++free) EXPECT_EQ(guess(), kWrong);
+    EXPECT_EQ(guess(), "Too many wrong passwords. Try again in a second.");
+    EXPECT_TRUE(ann.LogIn("Ann")) << "from where she logged in before";
+
+    for (int free = 0; free < 5; ++free) guess();
+    const std::pair<std::chrono::seconds, const char*> waits[] = {
+        {1s, "2 seconds"}, {2s, "4 seconds"}, {4s, "8 seconds"}, {8s, "16 seconds"}};
+    for (const auto& [wait, next] : waits) {
+        link.Advance(wait);
+        EXPECT_EQ(guess(), kWrong);
+        EXPECT_THAT(guess().toStdString(), testing::EndsWith(std::string("Try again in ") + next + '.'));
+    }
+    ScriptedClient elsewhere(link, "10.2.0.1");
+    EXPECT_FALSE(elsewhere.LogIn("Ann"));
+    link.Advance(16s);
+    EXPECT_TRUE(elsewhere.LogIn("Ann")) << "once the wait is over, from anywhere";
+}
+
+TEST(WebRegistrations, OneAddressOpensAFewAccountsAndThenOneEveryTwoHours) {
+    backend::ServerOptions options = Link::TestOptions();
+    options.web.newAccountsByAddress = backend::WebSettings{}.newAccountsByAddress;
+    Link link(1, options);
+    ScriptedClient cafe(link, "10.0.0.1");
+    ScriptedClient neighbour(link, "10.0.0.2");
+    const auto accounts = [&] {
+        return *link.Server().Books().database.SelectOne("SELECT count(*) FROM accounts WHERE NOT practice", {},
+                                                         &backend::Database::Row::Integer);
+    };
+    const auto refusal = [](const JsonValue& answer) {
+        EXPECT_EQ(answer["IsActive"], false);
+        return answer["LogoutMsg"].ToString().toStdString();
+    };
+
+    // Sent at once, as the attack did.
+    ASSERT_TRUE(cafe.Connect());
+    for (int number = 0; number < 20; ++number) {
+        cafe.Client().WebRpc("CreateProfile", {{"UserName", QString("farm%1").arg(number)}, {"Password", "x"}});
+    }
+    link.Pump();
+    const std::int64_t opened = accounts();
+    EXPECT_EQ(opened, 5);
+    EXPECT_THAT(refusal(cafe.AskFor("CreateProfile", {{"UserName", "Cy"}, {"Password", "x"}})),
+                HasSubstr("Too many new accounts"));
+    ScriptedClient sameCafe(link, "10.0.0.1");
+    ASSERT_TRUE(sameCafe.Connect());
+    EXPECT_THAT(refusal(sameCafe.AskFor("CreateProfile", {{"FacebookId", "77"}, {"DeviceId", "phone"}})),
+                HasSubstr("Too many new accounts"));
+    EXPECT_EQ(accounts(), opened);
+
+    EXPECT_TRUE(cafe.LogIn("farm0", "x")) << "an account that exists";
+    EXPECT_TRUE(sameCafe.LogIn("farm1", "x"));
+    EXPECT_EQ(sameCafe.AskFor("CreateProfile", {{"FacebookId", "78"}, {"DeviceId", "phone"}})["UserId"],
+              sameCafe.UserId())
+        << "a guest's link opens no account";
+    EXPECT_TRUE(cafe.LogInForPractice("tablet")) << "practice chips are worth nothing";
+    EXPECT_TRUE(neighbour.LogIn("Di"));
+    link.Advance(2h);
+    EXPECT_TRUE(cafe.LogIn("Cy"));
+    EXPECT_FALSE(cafe.LogIn("Ed"));
 }
 
 TEST_F(WebLogin, OneAddressCannotFillTheQueueOfHashes) {

@@ -8,6 +8,7 @@ using WebMoney = WebFixture;
 using Faults = WebFixture;
 
 const WebRpcParams kPurchase{{"PlanId", "1"}, {"Receipt", "test-store:chips_handful:42"}};
+constexpr auto kMobile = "9876543210";
 
 QDateTime DateOf(const JsonValue& text) {
     return QDateTime::fromString(text.ToString(), Qt::ISODate);
@@ -92,14 +93,38 @@ TEST(WebReceipts, AreNotHonouredUnlessAskedFor) {
 
 TEST_F(WebMoney, AWithdrawalDebitsAWholeAmountFromTheMinimumToBelowTheBalance) {
     for (const char* coins : {"", "NaN", "1e3", "-500", "499", "500.5", "50000", "79228162514264337593543950335"}) {
-        EXPECT_EQ(ann.AskFor("withdrawalrequest", {{"Coins", coins}})["Coins"], "0") << coins;
+        EXPECT_EQ(ann.AskFor("withdrawalrequest", {{"Coins", coins}, {"MobileNo", kMobile}})["Coins"], "0") << coins;
     }
     ASSERT_TRUE(stranger.LogInForPractice("tablet"));
-    EXPECT_EQ(stranger.AskFor("withdrawalrequest", {{"Coins", "500"}})["Coins"], "0");
+    EXPECT_EQ(stranger.AskFor("withdrawalrequest", {{"Coins", "500"}, {"MobileNo", kMobile}})["Coins"], "0");
 
-    EXPECT_EQ(ann.AskFor("withdrawalrequest", {{"Coins", "500"}, {"MobileNo", "'; DROP TABLE entries --"}})["Coins"],
-              "500");
+    EXPECT_EQ(ann.AskFor("withdrawalrequest", {{"Coins", "500"}, {"MobileNo", kMobile}})["Coins"], "500");
     EXPECT_EQ(ChipsOf(ann), 49'500);
+}
+
+TEST_F(WebMoney, AWithdrawalToWhatIsNoMobileNumberIsRefusedAndDebitsNothing) {
+    const auto withdrawals = [&] {
+        return Books().database.Select("SELECT mobile_number FROM withdrawals", {}, &backend::Database::Row::Text);
+    };
+    for (const char* number : {"abc", "", "   ", "+", "1234567", "++919876543210", "98765 43210", "9876543210x",
+                               "+1234567890123456", "'; DROP TABLE entries --", "٩٨٧٦٥٤٣٢١٠"}) {
+        const JsonValue answer = ann.AskFor("withdrawalrequest", {{"Coins", "1000"}, {"MobileNo", number}});
+        EXPECT_EQ(answer["Coins"], "0") << number;
+        EXPECT_THAT(answer["Msg"].ToString().toStdString(), testing::HasSubstr("mobile number of 8 to 15 digits"))
+            << number;
+    }
+    // The table's form asks for no number.
+    EXPECT_THAT(ann.AskFor("withdrawalrequest", {{"Coins", "1000"}})["Msg"].ToString().toStdString(),
+                testing::HasSubstr("from the lobby first"));
+    EXPECT_EQ(ChipsOf(ann), 50'000);
+    EXPECT_THAT(withdrawals(), testing::IsEmpty());
+
+    for (const char* number : {"+919876543210", " 98765432 "}) {
+        EXPECT_EQ(ann.AskFor("withdrawalrequest", {{"Coins", "1000"}, {"MobileNo", number}})["Coins"], "1000");
+    }
+    EXPECT_EQ(ann.AskFor("withdrawalrequest", {{"Coins", "1000"}})["Coins"], "1000");
+    EXPECT_THAT(withdrawals(), testing::ElementsAre("+919876543210", "98765432", "98765432"));
+    EXPECT_EQ(ChipsOf(ann), 47'000);
 }
 
 TEST_F(Faults, AFailingDatabaseWriteRefusesTheOperation) {
@@ -118,7 +143,7 @@ TEST_F(Faults, AFailingDatabaseWriteRefusesTheOperation) {
     for (const backend::Sql breakage : breakages) {
         Books().database.RunScript(breakage);
         for (const auto& [method, params] : rewards) EXPECT_FALSE(ann.Ask(method, params)) << method.toStdString();
-        EXPECT_EQ(ann.AskFor("withdrawalrequest", {{"Coins", "500"}})["Coins"], "0");
+        EXPECT_EQ(ann.AskFor("withdrawalrequest", {{"Coins", "500"}, {"MobileNo", kMobile}})["Coins"], "0");
         EXPECT_EQ(ann.AskFor("changepassword", {{"NewPassword", "new"}})["Status"], false);
         EXPECT_EQ(PasswordLogin(stranger, "Cy", "secret")["IsActive"], false);
         EXPECT_EQ(ChipsOf(ann), 50'000);

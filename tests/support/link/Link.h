@@ -15,8 +15,11 @@ public:
     static inline const QString kClientAddress = QStringLiteral("127.0.0.1");
     static inline const QByteArray kServerHost = "127.0.0.1:" + QByteArray::number(kDefaultServerPort);
 
-    // Cheap password hashes, and the test store's receipts honoured.
-    static backend::ServerOptions TestOptions() { return {.web = {.scryptCostLog2 = 4, .honourTestReceipts = true}}; }
+    // Cheap password hashes, the test store's receipts honoured, and as many new accounts from one address as a test
+    // needs.
+    static backend::ServerOptions TestOptions() {
+        return {.web = {.scryptCostLog2 = 4, .honourTestReceipts = true, .newAccountsByAddress = {.burst = 1e9}}};
+    }
 
     // Without a data folder in the options it uses a temporary one. One seed gives one run.
     explicit Link(std::uint64_t seed = 1, backend::ServerOptions options = TestOptions());

@@ -1,7 +1,8 @@
 #include "support/sockets/ServerProcess.h"
 
-ServerProcess::ServerProcess(const QStringList& arguments) {
+ServerProcess::ServerProcess(const QStringList& arguments, const std::function<void()>& inChild) {
     process_.setProcessChannelMode(QProcess::MergedChannels);
+    if (inChild) process_.setChildProcessModifier(inChild);
     process_.start(QStringLiteral(SERVER_PROGRAM), arguments);
     while (!Output().contains('\n') && process_.waitForReadyRead()) {
     }
@@ -15,6 +16,10 @@ ServerProcess::ServerProcess(const QStringList& arguments) {
 
 int ServerProcess::Terminate() {
     process_.terminate();
+    return AwaitExit();
+}
+
+int ServerProcess::AwaitExit() {
     process_.waitForFinished();
     const bool exited = process_.state() == QProcess::NotRunning && process_.exitStatus() == QProcess::NormalExit;
     return exited ? process_.exitCode() : -1;

@@ -5,8 +5,8 @@
 // teenpatti-server as a process of its own, killed if it is still there at the end.
 class ServerProcess {
 public:
-    // Returns once it has printed its address or has ended.
-    explicit ServerProcess(const QStringList& arguments);
+    // Returns once it has printed its address or has ended. `inChild` runs in the new process before the program does.
+    explicit ServerProcess(const QStringList& arguments, const std::function<void()>& inChild = {});
     ~ServerProcess() { Kill(); }
 
     // HOST:PORT; empty when it did not start.
@@ -14,6 +14,8 @@ public:
 
     // Asks it to stop, if it still runs, and returns its exit status; -1 for a crash.
     int Terminate();
+    // Waits for it to end by itself, and returns the same; -1 too when it still runs after a while.
+    int AwaitExit();
     void Kill();
 
     // All that it has printed, on either channel.

@@ -13,6 +13,9 @@ constexpr int kMaxNameLength = 24;
 constexpr int kMaxFieldLength = 512;
 constexpr QChar kTokenSeparator = ':';
 
+// Short enough for the login form's one line.
+constexpr auto kTooManyAccounts = "Too many new accounts from this network. Try later.";
+
 const Funds kWelcomeReward{1'000};
 constexpr auto kWelcomeMessage = "Welcome to Teen Patti! Tap here for 1,000 chips on the house.";
 
@@ -36,6 +39,21 @@ void DeclineAndCount(const Request& request, const QString& message) {
 // The login screen waits for an answer, so a failure has to become one.
 void DeclineOnFailure(const Request& request, const std::function<void()>& step) {
     if (!Guarded("a login", step)) Decline(request, kTryLater);
+}
+
+QString TooManyGuesses(Millis wait) {
+    constexpr std::int64_t kLongestInSeconds = 120;
+    const std::int64_t seconds = std::chrono::ceil<std::chrono::seconds>(wait).count();
+    const std::int64_t minutes = std::chrono::ceil<std::chrono::minutes>(wait).count();
+    const QString time = seconds == 1                   ? QString("a second")
+                         : seconds <= kLongestInSeconds ? QString("%1 seconds").arg(seconds)
+                                                        : QString("%1 minutes").arg(minutes);
+    return "Too many wrong passwords. Try again in " + time + '.';
+}
+
+// One name is one account, however its letters are cased.
+QString AccountKey(const QString& userName) {
+    return userName.toCaseFolded();
 }
 
 bool IsPlaying(const Request& request, const QString& userId) {
@@ -89,8 +107,12 @@ void CheckPassword(const Request& request, const QString& userName, const QStrin
         // The name was taken, or its password changed, while the hash was being computed.
         if (HashOf(request.store, account) != knownHash) return CheckPassword(request, userName, attemptKey);
         if (!hash) return DeclineAndCount(request, account ? "Wrong password for this user name" : kTryLater);
+        if (!account && !request.web.newAccountsByAddress.Take(request.call.address)) {
+            return Decline(request, kTooManyAccounts);
+        }
 
         request.web.loginsByName.Forget(attemptKey);
+        request.web.guessesByName.Succeeded(AccountKey(userName), request.call.address);
         Accept(request,
                account ? *account : Register(request.store, {.userName = userName, .name = userName}, {}, *hash));
     };
@@ -112,11 +134,20 @@ void LogInWithPassword(const Request& request) {
         return Decline(request, *objection);
     if (request.web.passwords.IsBusy(request.call.address)) return Decline(request, kTryLater);
 
-    // Counted before the outcome is known, or guesses sent all at once would all be tried. Counted by address too, so
-    // that nobody can lock another player out.
-    const QString attemptKey = request.call.address + ' ' + userName.toCaseFolded();
+    // Counted before the outcome is known, or guesses sent all at once would all be tried. By address and name, so that
+    // nobody can lock another player out; and by name alone with a delay that ends, for guesses from many addresses.
+    const QString& address = request.call.address;
+    const QString attemptKey = address + ' ' + AccountKey(userName);
     if (request.web.loginsByName.IsExhausted(attemptKey)) return Decline(request, kTooManyAttempts);
+    if (const Millis wait = request.web.guessesByName.WaitFor(AccountKey(userName), address); wait > Millis(0)) {
+        return Decline(request, TooManyGuesses(wait));
+    }
+    // Said before the password is hashed, though only the registration itself takes from the allowance.
+    if (!request.store.accounts.FindByUserName(userName) && request.web.newAccountsByAddress.IsExhausted(address)) {
+        return Decline(request, kTooManyAccounts);
+    }
     request.web.loginsByName.Count(attemptKey);
+    request.web.guessesByName.Count(AccountKey(userName));
     CheckPassword(request, userName, attemptKey);
 }
 
@@ -149,6 +180,7 @@ void LogInSocially(const Request& request, const QString& deviceId) {
 
     const auto current = accounts.Find(request.player);
     if (!current || current->practice || !current->IsGuest()) {
+        if (!request.web.newAccountsByAddress.Take(request.call.address)) return Decline(request, kTooManyAccounts);
         return Accept(request, Register(request.store, WithSocialDetails({}, request), deviceId));
     }
     const Account linked = WithSocialDetails(*current, request);
