@@ -48,7 +48,8 @@ bool GameWindow::event(QEvent* event) {
     return QQuickWindow::event(event);
 }
 
-// Measured on the game's own clock, without its time scale, so that a stepped test sees what a player would.
+// Timed in frames of the game's clock, which a stepped test moves as real play does. Its scaled time stands still
+// while a sign-in covers the game, and would hold every tap after it.
 bool GameWindow::Swallows(QEvent& event) {
     switch (event.type()) {
         case QEvent::MouseButtonPress:
