@@ -2,6 +2,7 @@
 
 #include "platform/engine/Service.h"
 #include "platform/services/Device.h"
+#include "platform/ui/Scrim.h"
 
 REGISTER_COMPONENT(ChoosePopScript)
 
@@ -56,6 +57,9 @@ void ChoosePopScript::Open(Ref<SceneObject> popup) {
     if (!popup->IsActiveSelf()) opened_.push_back(popup);
     SetActive(true);
     popup->SetActive(true);
+    // What opens last is on top, in the hub and of the hub.
+    popup->SetAsLastSibling();
+    Scrim::BringForward(*Object());
 }
 
 void ChoosePopScript::Hide(Ref<SceneObject> popup) {

@@ -7,7 +7,7 @@ import "../../account/store"
 import "../rewards"
 import "../tables"
 
-// The lobby's popups, lowest first: those that open unasked lie on top.
+// The lobby's popups. The hub puts the one that it opens on top.
 SceneObject {
     id: view
 
@@ -43,10 +43,10 @@ SceneObject {
         _UpdatePopup: update; _UpdatepopupScript: update.script
         _BlockUserPopup: block; _BlockPopupScript: block.script
     }
+    Scrim {}
     ButtonBase {
         id: backdrop
         anchors.fill: parent
-        Scrim {}
     }
 
     SettingsView { id: settings; inLobby: true; onStatementRequested: view.statementRequested() }

@@ -1,11 +1,13 @@
 import QtQuick
 import TeenPatti
 
-// Dims what lies behind it and keeps taps from reaching it.
-Rectangle {
+ScrimBase {
     anchors.fill: parent
-    color: Theme.scrim
 
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.scrim
+    }
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true

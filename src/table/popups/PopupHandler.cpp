@@ -1,5 +1,6 @@
 #include "table/popups/PopupHandler.h"
 
+#include "platform/ui/Scrim.h"
 #include "server/GameController.h"
 
 REGISTER_COMPONENT(PopupHandler)
@@ -13,10 +14,12 @@ void PopupHandler::OnEnable() {
     Observe(ShowSettingPopups, &PopupHandler::MenuSettingPopup);
 }
 
+// Over the popups of the hub, and with the hub over whatever else is open: what opens last is on top.
 void PopupHandler::Open(SceneObject& popup) {
     SetActive(true);
     popup.SetActive(true);
     popup.SetAsLastSibling();
+    Scrim::BringForward(*Object());
     opened_.push_back(&popup);
 }
 

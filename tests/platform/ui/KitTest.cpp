@@ -1,3 +1,5 @@
+#include <QtTest/QTest>
+
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
@@ -64,6 +66,88 @@ TEST_F(Kit, ASpriteIsTintedAndFilledWithoutShaders) {
     const QImage screen = engine_.Window().grabWindow();
     EXPECT_EQ(screen.pixelColor(800, 200), QColor(Qt::red));
     EXPECT_EQ(screen.pixelColor(800, 500), engine_.Window().color());
+}
+
+// Two popups with backdrops, declared in the other order from that in which they open, and a banner over both.
+constexpr auto kLayers = R"(SceneObject { anchors.fill: parent
+    Button { objectName: "beneath"; width: 400; height: 200; posX: 0; posY: 0 }
+    Button { objectName: "aside"; width: 400; height: 200; posX: 600; posY: 0 }
+    SceneObject { objectName: "first"; anchors.fill: parent; active: false
+        Scrim {}
+        Button { objectName: "firstButton"; width: 400; height: 200; posX: 0; posY: 0; onClicked: parent.active = false } }
+    SceneObject { objectName: "second"; anchors.fill: parent; active: false
+        Scrim {}
+        Button { objectName: "secondButton"; width: 400; height: 200; posX: 0; posY: 0 } }
+    SceneObject { objectName: "banner"; width: 200; height: 100; posX: 0; posY: 400 } })";
+
+class Popups : public Kit {
+protected:
+    void SetUp() override { root_ = Show(kLayers); }
+
+    void Open(const QString& name) { Child(name).SetActive(true); }
+    SceneObject& Child(const QString& name) {
+        for (const auto& child : root_->Children()) {
+            if (child->objectName() == name) return *child;
+        }
+        throw std::runtime_error("No " + name.toStdString());
+    }
+    QString Order() const {
+        QStringList names;
+        for (const auto& child : root_->Children()) names << child->objectName();
+        return names.join(' ');
+    }
+    void Counted(const QString& button) {
+        auto count = std::make_shared<int>(0);
+        Get<Button>(button).OnClick.Add(&engine_, [count] { ++*count; });
+        counts_[button] = count;
+    }
+    int Count(const QString& button) const { return *counts_.at(button); }
+    void Tap(const QString& button) { Tap(Get(button).mapToScene({200, 100}).toPoint()); }
+    void Tap(QPoint at) {
+        QTest::mouseClick(&engine_.Window(), Qt::LeftButton, {}, at);
+        StepFrame();
+    }
+
+    Ref<SceneObject> root_;
+    std::map<QString, std::shared_ptr<int>> counts_;
+};
+
+TEST_F(Popups, APopupThatOpensComesUpOverTheOpenOnesAndNothingElse) {
+    Open("second");
+    EXPECT_EQ(Order(), "beneath aside first second banner") << "nothing above it was open";
+    Open("first");
+    EXPECT_EQ(Order(), "beneath aside second first banner");
+
+    Counted("firstButton");
+    Tap("firstButton");
+    EXPECT_EQ(Count("firstButton"), 1) << "the last to open takes the tap";
+}
+
+TEST_F(Popups, TheRestOfAGestureThatClosesAPopupReachesNothing) {
+    Counted("beneath");
+    Counted("aside");
+    const QPoint centre = Get("beneath").mapToScene({200, 100}).toPoint();
+
+    Open("first");
+    for (int i = 0; i < 3; ++i) Tap(centre);
+    EXPECT_FALSE(Find("first"));
+    EXPECT_EQ(Count("beneath"), 0);
+    Step(GameWindow::kGestureSeconds);
+    Tap(centre);
+    EXPECT_EQ(Count("beneath"), 1) << "a tap after the gesture";
+
+    // A tap elsewhere is a gesture of its own, and so is one on a popup that has just come up.
+    Open("first");
+    Tap(centre);
+    Tap("aside");
+    EXPECT_EQ(Count("aside"), 1);
+    Open("first");
+    Tap(centre);
+    Open("second");
+    Counted("secondButton");
+    Tap(centre);
+    EXPECT_EQ(Count("secondButton"), 1);
+    EXPECT_EQ(Count("beneath"), 1);
 }
 
 }  // namespace
