@@ -9,10 +9,14 @@ SceneObject {
 
     AppLogo { _bgWheelImage: wheel }
 
-    Sprite {
+    WheelSprite {
         id: wheel
         anchors.fill: parent
         source: "logo_wheel"
+        // Eight times round, and one step in three degrees: a third of the frames show a new turn.
+        symmetry: 8
+        steps: 15
+        smooth: false
     }
 
     Sprite {
