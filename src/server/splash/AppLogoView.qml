@@ -13,7 +13,7 @@ SceneObject {
         id: wheel
         anchors.fill: parent
         source: "logo_wheel"
-        // Eight times round, and one step in three degrees: a third of the frames show a new turn.
+        // The wheel repeats eight times round. Drawn in steps of three degrees, one frame in three shows a new turn.
         symmetry: 8
         steps: 15
         smooth: false
