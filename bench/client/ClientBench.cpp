@@ -23,6 +23,7 @@ constexpr std::array kFigures{
     Figure{"rss_growth_percent", GrowthPercent, true},
     Figure{"frame_p99_ms", FrameMilliseconds},
     Figure{"idle_cpu_percent", IdlePercent},
+    Figure{"login_idle_cpu_percent", LoginIdlePercent},
 };
 
 constexpr Effort kFull{.starts = 9, .playedHands = 3, .warmHands = 50, .allHands = 500, .idleSeconds = 10};

@@ -37,6 +37,16 @@ void Report(const char* what, std::vector<std::chrono::steady_clock::duration>& 
                  Percentile(frames, 0.5), Percentile(frames, 0.99), Percentile(frames, 1));
 }
 
+// Of the whole process, so with the hosted server, on the system's own clock.
+double IdleSeconds(int seconds) {
+    Engine::Get().RunInRealTime();
+    QEventLoop loop;
+    QTimer::singleShot(std::chrono::seconds(seconds), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    const std::clock_t before = std::clock();
+    loop.exec();
+    return 100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / seconds;
+}
+
 }  // namespace
 
 // The most that is resident after any frame at the table.
@@ -97,15 +107,14 @@ double FrameMilliseconds(const Effort& effort) {
     return Percentile(busy, 0.99);
 }
 
-// Of the whole process, so with the hosted server.
 double IdlePercent(const Effort& effort) {
     LiveGame game(kBriskClock);
     game.GoToLobby();
-    Engine::Get().RunInRealTime();
+    return IdleSeconds(effort.idleSeconds);
+}
 
-    QEventLoop loop;
-    QTimer::singleShot(std::chrono::seconds(effort.idleSeconds), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    const std::clock_t before = std::clock();
-    loop.exec();
-    return 100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / effort.idleSeconds;
+double LoginIdlePercent(const Effort& effort) {
+    LiveGame game(kBriskClock);
+    game.GoToLogin();
+    return IdleSeconds(effort.idleSeconds);
 }

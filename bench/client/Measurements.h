@@ -15,3 +15,4 @@ double TableMegabytes(const Effort& effort);
 double GrowthPercent(const Effort& effort);
 double FrameMilliseconds(const Effort& effort);
 double IdlePercent(const Effort& effort);
+double LoginIdlePercent(const Effort& effort);

@@ -54,10 +54,14 @@ void RunningGame::Launch(Peripherals peripherals) {
     application_->GetEngine().Window().show();
 }
 
+void RunningGame::GoToLogin() {
+    WaitFor([] { return Engine::Get().ActiveScene() == Scenes::LOGIN_SCENE; });
+    Wait(1);
+}
+
 void RunningGame::GoToLobby() {
     Engine& engine = Engine::Get();
-    WaitFor([&] { return engine.ActiveScene() == Scenes::LOGIN_SCENE; });
-    Wait(1);
+    GoToLogin();
     Tap("login");
     Find<InputField>("loginForm", "userName")->SetText("asha");
     Find<InputField>("loginForm", "password")->SetText("benchmark");

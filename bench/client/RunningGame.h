@@ -9,6 +9,8 @@ class RunningGame {
 public:
     virtual ~RunningGame() = default;
 
+    // Until the login screen has found the server and put its busy overlay away.
+    void GoToLogin();
     // Logs in and collects what a new account is given.
     void GoToLobby();
     void GoToTable();

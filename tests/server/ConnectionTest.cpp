@@ -7,6 +7,7 @@
 #include "server/TableChoice.h"
 #include "server/Utils.h"
 #include "server/splash/SplashSceneScript.h"
+#include "server/splash/WheelSprite.h"
 #include "support/journey/Journey.h"
 
 namespace {
@@ -181,6 +182,32 @@ TEST_F(Splash, TableRulesThatCameFirstCutTheWaitForTheCommonData) {
     // The bar's 3.3 s and the first 2 s of the wait, but not the 4 s that the common data would have.
     WaitForScene(Scenes::LOGIN_SCENE, 5.6);
     EXPECT_FALSE(Logged("GetCommonData"));
+}
+
+TEST_F(Splash, TheLogoWheelTurnsADegreeBackInEachFixedStepAndIsSeenTurning) {
+    Launch();
+    Step(0.5);
+    const auto& wheel = Get<WheelSprite>("logo");
+    const auto logoOnScreen = [] {
+        const QQuickItem& logo = *Find("logo");
+        const QRectF area = logo.mapRectToScene(logo.boundingRect());
+        return Engine::Get().Window().grabWindow().copy(area.toAlignedRect());
+    };
+    const QImage before = logoOnScreen();
+    const double turn = wheel.Turn();
+
+    for (int frame = 1; frame <= 6; ++frame) {
+        StepFrame();
+        EXPECT_NEAR(wheel.Turn(), turn - frame, 1e-6);
+        // The wheel looks the same an eighth of a turn on, and is drawn in steps of three degrees.
+        EXPECT_LE(std::abs(std::remainder(wheel.ShownTurn() - wheel.Turn(), 45)), 1.5);
+    }
+    EXPECT_NE(logoOnScreen(), before);
+
+    WaitForScene(Scenes::LOGIN_SCENE);
+    const double onLogin = Get<WheelSprite>("logo").Turn();
+    StepFrame();
+    EXPECT_NEAR(Get<WheelSprite>("logo").Turn(), onLogin - 1, 1e-6);
 }
 
 TEST_F(Splash, RingsFlyFromTheSourceToTheTarget) {

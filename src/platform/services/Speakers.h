@@ -1,13 +1,11 @@
 #pragma once
 
-#include <map>
 #include <memory>
 
 #include "platform/services/AudioOutput.h"
+#include "platform/services/SoundCard.h"
 
-class QSoundEffect;
-
-// The sound card. Nothing is opened or decoded until a clip is first played.
+// The sound card. Nothing is loaded, opened or decoded until a clip is first played.
 class Speakers : public AudioOutput {
 public:
     Speakers();
@@ -16,5 +14,9 @@ public:
     void Play(const QString& clip) override;
 
 private:
-    std::map<QString, std::unique_ptr<QSoundEffect>> effects_;
+    using Open = SoundCard* (*)();
+
+    bool loaded_ = false;
+    Open open_ = nullptr;
+    std::unique_ptr<SoundCard> card_;
 };

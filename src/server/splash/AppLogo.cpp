@@ -4,5 +4,5 @@ REGISTER_COMPONENT(AppLogo)
 
 void AppLogo::OnFixedStep() {
     constexpr double kDegreesPerStep = -1;
-    bgWheelImage->Rotate(kDegreesPerStep);
+    bgWheelImage->TurnBy(kDegreesPerStep);
 }

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "platform/engine/SceneComponent.h"
-#include "platform/ui/Sprite.h"
+#include "server/splash/WheelSprite.h"
 
 // Spins the wheel behind the logo of the start screens.
 class AppLogo : public SceneComponent {
     Q_OBJECT
 
 public:
-    SCENE_REF(Sprite, bgWheelImage)
+    SCENE_REF(WheelSprite, bgWheelImage)
 
 protected:
     void OnFixedStep() override;

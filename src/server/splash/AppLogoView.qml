@@ -9,10 +9,14 @@ SceneObject {
 
     AppLogo { _bgWheelImage: wheel }
 
-    Sprite {
+    WheelSprite {
         id: wheel
         anchors.fill: parent
         source: "logo_wheel"
+        // The wheel repeats eight times round. Drawn in steps of three degrees, one frame in three shows a new turn.
+        symmetry: 8
+        steps: 15
+        smooth: false
     }
 
     Sprite {
