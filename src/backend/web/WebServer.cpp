@@ -95,6 +95,12 @@ void WebServer::HandleHttp(HttpRequest request, HttpReply reply) {
     reply(NotFound());
 }
 
+QStringList WebServer::Greetings() const {
+    // The splash screen goes on as soon as it has the table rules; without them it waits four seconds more for the
+    // common data.
+    return {WebRpcConstants::GAME_TABLE_RULES};
+}
+
 std::optional<QString> WebServer::Resume(const QString& token) {
     return UserOfToken(context_.store, token);
 }
