@@ -139,7 +139,11 @@ void RoomService::Handle(Connection& connection, const frames::Hello& hello) {
     }
     connection.greeted = true;
     connection.Send(frames::Welcome{});
-    for (const QString& method : web_->Greetings()) web_->HandleWebRpc(CallFrom(connection, method, {}));
+    // A client that resumes a login has been greeted before.
+    if (!hello.token.isEmpty()) return;
+    for (const QString& method : web_->Greetings(connection.gameVersion)) {
+        web_->HandleWebRpc(CallFrom(connection, method, {}));
+    }
 }
 
 void RoomService::Handle(Connection& connection, const frames::WebRpc& rpc) {

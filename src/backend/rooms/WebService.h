@@ -55,8 +55,8 @@ public:
     virtual void HandleWebRpc(WebCall call) = 0;
     virtual void HandleHttp(HttpRequest request, HttpReply reply) = 0;
 
-    // Methods whose answers a client is sent unasked as soon as it is welcome, before any login.
-    virtual QStringList Greetings() const { return {}; }
+    // Methods whose answers a client of this game version is sent unasked as soon as it is welcome, before any login.
+    virtual QStringList Greetings(const QString& /*gameVersion*/) const { return {}; }
 
     // The user whose current login has this token.
     virtual std::optional<QString> Resume(const QString& token) = 0;
