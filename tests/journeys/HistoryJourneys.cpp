@@ -1,4 +1,5 @@
 #include "account/history/HandItemView.h"
+#include "backend/dealer/DealerOptions.h"
 #include "foundation/saved/PlayerConfig.h"
 #include "game/states/NextGameWaitState.h"
 #include "support/table/TableDriver.h"
@@ -24,12 +25,16 @@ HandItemView& LineOf(const QString& name) {
 }
 
 // "up", "down" or "dim" for each card.
-QString FacesOf(const QString& name) {
+QString FacesOf(const HandItemView& line) {
     QStringList faces;
-    for (const auto& card : LineOf(name).card) {
+    for (const auto& card : line.card) {
         faces << (card->Source() == "playcard" ? "down" : card->Color() == Qt::white ? "up" : "dim");
     }
     return faces.join(' ');
+}
+
+QString FacesOf(const QString& name) {
+    return FacesOf(LineOf(name));
 }
 
 }  // namespace
@@ -118,4 +123,51 @@ TEST_F(Journey, HistoryShowsOnlyTheCardsThatWereShown) {
     hand.insert(hand.end(), 3, line("caller", "Lost"));
     EXPECT_THAT(faces(), ElementsAre(up, up, down, down, "up dim up"));
     Snapshot("history_full_table");
+}
+
+TEST_F(Journey, HistoryAfterASideShowWithABot) {
+    TableDriver table(*this, backend::DealerOptions().botsFillTo);
+    constexpr int kMostHands = 6;
+    for (int hand = 0; hand < kMostHands; ++hand) table.Rig("As Ah Ad");
+    table.SitDown();
+    // Until the bot before the player has looked at its cards, a side show is not offered.
+    bool asked = false;
+    for (int hand = 0; hand < kMostHands && !asked; ++hand) {
+        table.WaitForCards();
+        table.See();
+        while (true) {
+            WaitFor([] { return TableDriver::IsMyTurn() || TableDriver::IsIn<NextGameWaitState>(); }, 120);
+            if (!TableDriver::IsMyTurn()) break;
+            const bool offered = TableDriver::Screen().ShowButton->IsActiveInHierarchy();
+            const bool sideShow = offered && TableDriver::Screen().ShowButtonText->Text() == "Side Show";
+            if (offered && (!sideShow || !asked)) {
+                asked = asked || sideShow;
+                table.Show();
+            } else {
+                table.Chaal();
+            }
+        }
+    }
+    ASSERT_TRUE(asked);
+
+    OpenHistory(*this);
+    Step(1.2);
+    Snapshot("history_side_show_with_a_bot");
+    std::vector<const HandItemView*> bots;
+    for (const auto& row : Get("lines").Children()) {
+        const HandItemView& line = *row->GetComponent<HandItemView>();
+        if (row->IsActiveSelf() && line.name->Text() == "Bot") bots.push_back(&line);
+    }
+    ASSERT_EQ(bots.size(), 4u);
+    EXPECT_EQ(LineOf(kUserName).cardStatus->Text(), "Won");
+    EXPECT_EQ(FacesOf(kUserName), "up up up");
+    int sideShown = 0;
+    for (const HandItemView* bot : bots) {
+        const QString status = bot->cardStatus->Text();
+        sideShown += status == "Side Show";
+        // Besides the bot that was asked, the player saw only the cards of one who stayed to the showdown.
+        const bool seen = status == "Side Show" || status == "Lost";
+        EXPECT_EQ(FacesOf(*bot), seen ? "up up up" : "down down down") << status.toStdString();
+    }
+    EXPECT_EQ(sideShown, 1);
 }

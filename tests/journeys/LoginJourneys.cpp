@@ -38,11 +38,12 @@ TEST_F(Journey, FirstLogin) {
     EXPECT_EQ(TextOf("caption"), "Connecting to server...");
     EXPECT_DOUBLE_EQ(Get<Sprite>("bar").Fill(), 0.7);
 
-    // The bar takes 3.3 s, and the wait for the common data 6 s.
-    Step(7);
+    // The bar takes 3.3 s. The table rules come with the welcome, so the splash waits 2 s and not 6 s more.
+    Step(3);
     EXPECT_EQ(Scene(), "splash_scene");
-    EXPECT_TRUE(PlayerConfig::GetCommonData());
-    WaitForScene(Scenes::LOGIN_SCENE, 0.3);
+    EXPECT_TRUE(PlayerConfig::GetTableData());
+    WaitForScene(Scenes::LOGIN_SCENE, 0.5);
+    EXPECT_FALSE(Logged("Call...............GetCommonData"));
     Snapshot("login");
 
     const struct {

@@ -29,6 +29,8 @@ TEST_F(Journey, PopupsOpenOnTop) {
 
     // At the table the menu, brought back over the history by the back key, opens the withdrawal over both.
     SetChips(*this, 50'000);
+    // The table's form pays to the number that the player gave last.
+    ASSERT_TRUE(Books().Withdraw(PlayerId(), Decimal(500), "9876543210"));
     table.SitDown();
     Click("menu");
     Step(0.25);
@@ -43,7 +45,7 @@ TEST_F(Journey, PopupsOpenOnTop) {
 
     Type("withdrawal/amount", "500");
     Click("withdrawal/confirm");
-    WaitFor([&] { return ServerChips() == 49'500; }, 5);
+    WaitFor([&] { return ServerChips() == 49'000; }, 5);
     EXPECT_FALSE(Find("withdrawal"));
     Snapshot("popups_withdrawn");
 }

@@ -154,5 +154,6 @@ TEST_F(Journey, LostConnectionKeepsTheSeat) {
     EXPECT_TRUE(table.Screen().HukumCard->IsActiveInHierarchy());
     ExpectTableAgreesWith(bela);
     table.PlayHandOut();
-    EXPECT_EQ(table.Me().Chips, ServerChips());
+    // The lobby may have redeemed the timed bonus while the line was cut; the seat takes that up with the next hand.
+    EXPECT_TRUE(StepUntil([&] { return table.Me().Chips == ServerChips(); }, 15));
 }

@@ -35,8 +35,10 @@ void Multiplayer::Finish(Child& process) {
 void Multiplayer::StartServer() {
     if (address_.isEmpty()) address_ = AnyPortOfOwnHost();
     serverFolder_ = folder_.filePath("server");
-    server_.emplace(SERVER_PROGRAM, QStringList{"--listen", address_, "--data-dir", serverFolder_, "--stepped-clock"},
-                    folder_.path());
+    server_.emplace(
+        SERVER_PROGRAM,
+        QStringList{"--listen", address_, "--data-dir", serverFolder_, "--stepped-clock", "--bots-fill-to", "3"},
+        folder_.path());
     address_ = server_->Await("Listening on ws://");
 }
 

@@ -41,7 +41,8 @@ protected:
     // Starts the server if need be, and brings new accounts to the lobby.
     Players Arrive(const QStringList& names);
     void LogIn(const Players& players);
-    // At the classic table with a boot of 100. Three or more leave no room for bots.
+    // At the classic table with a boot of 100. The server fills tables to three, so three or more leave no room for
+    // bots.
     void SitDown(const Players& players);
 
     void Step();

@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "backend/net/HostedServer.h"
+#include "backend/store/TableLimits.h"
 
 namespace {
 
@@ -25,12 +26,14 @@ backend::HostOptions ReadOptions() {
     const QCommandLineOption clockSpeed("clock-speed", "Run the tables' clock this many times as fast.", "FACTOR", "1");
     const QCommandLineOption stepped("stepped-clock",
                                      "For tests: move the clock by the milliseconds on each line of input.");
+    const QCommandLineOption bots("bots-fill-to", "Bots join a public table until this many play.", "PLAYERS",
+                                  QString::number(options.server.dealer.botsFillTo));
 
     QCommandLineParser parser;
     parser.setApplicationDescription("The Teen Patti server: rooms, dealer and accounts on one port.");
     const QCommandLineOption help({"h", "help"}, "Show this help.");
     const QCommandLineOption version("version", "Show the version.");
-    parser.addOptions({listen, dataDir, appId, testReceipts, clockSpeed, stepped, help, version});
+    parser.addOptions({listen, dataDir, appId, testReceipts, clockSpeed, stepped, bots, help, version});
 
     if (!parser.parse(QCoreApplication::arguments())) throw backend::StartError(parser.errorText());
     if (parser.isSet(help)) parser.showHelp();
@@ -48,6 +51,12 @@ backend::HostOptions ReadOptions() {
     options.server.dataFolder = parser.value(dataDir);
     options.server.appId = parser.value(appId);
     options.server.web.honourTestReceipts = parser.isSet(testReceipts);
+    bool readable = false;
+    options.server.dealer.botsFillTo = parser.value(bots).toInt(&readable);
+    if (!readable || options.server.dealer.botsFillTo < 0 || options.server.dealer.botsFillTo > backend::kSeatCount) {
+        throw backend::StartError(
+            QStringLiteral("--bots-fill-to takes a number from 0 to %1").arg(backend::kSeatCount));
+    }
     // As a crash would, which the books are made to survive: after a failed sync nothing more may touch the disk.
     options.onFailure = [](const QString& reason) {
         std::fprintf(stderr, "teenpatti-server: %s\n", qPrintable(reason));

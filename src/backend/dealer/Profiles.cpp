@@ -18,6 +18,10 @@ Account BotAccount() {
     return {.id = kHouse, .name = "Bot", .picture = kBotPicture};
 }
 
+QString HistoryId(AccountId account, int line) {
+    return QString::number(account == kHouse ? -1 - line : account);
+}
+
 Decimal BotChips(const TableLimits& limits) {
     return limits.boot * kBotBoots;
 }

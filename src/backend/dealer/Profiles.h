@@ -8,6 +8,9 @@ namespace backend {
 
 Account BotAccount();
 Decimal BotChips(const TableLimits& limits);
+// Whom a line of a hand's history stands for, by its place in the hand. All bots are the house in the books, but a
+// client tells the lines apart by these ids, so each bot gets one of its own there, below 0.
+QString HistoryId(AccountId account, int line);
 
 QString ShowBanner(const Account& asker);
 

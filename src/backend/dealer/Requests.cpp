@@ -101,7 +101,7 @@ struct Request {
             table.store.hands.Find(request["GameId"].ToInt64(), seat.account.id).value_or(HandRecord());
         std::vector<HandHistoryDetail> details;
         for (const HandLine& line : hand.lines) {
-            const QString userId = QString::number(line.account);
+            const QString userId = HistoryId(line.account, static_cast<int>(details.size()));
             details.push_back({userId, QString::number(hand.id), line.name, PictureUrl(line.picture), userId,
                                hand.gameType, hand.jokerCard, hand.roomName, line.cards, line.finalCards, line.status,
                                line.cardSeen, (line.won - line.bet).Normalized()});

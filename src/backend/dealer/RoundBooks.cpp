@@ -1,5 +1,6 @@
 // A hand in the books.
 
+#include "backend/dealer/Profiles.h"
 #include "backend/dealer/Round.h"
 #include "game/protocol/PhotonEventCodes.h"
 
@@ -38,10 +39,14 @@ void Round::Settle() {
                       .gameType = NameOf(Type()),
                       .jokerCard = hukum == 0 ? QString() : QString::number(hukum),
                       .pot = hand_.PotTotal()};
+    std::map<int, QString> historyIds;  // by position
+    for (const Hand::Player& player : hand_.Players()) {
+        historyIds[player.position] = HistoryId(accounts_.at(player.position).id, std::ssize(historyIds));
+    }
     for (const Hand::Player& player : hand_.Players()) {
         const Account& account = accounts_.at(player.position);
         QStringList seen;
-        for (const int position : player.comparedWith) seen.append(accounts_.at(position).UserId());
+        for (const int position : player.comparedWith) seen.append(historyIds.at(position));
         record.lines.push_back({account.id, account.name, account.picture, NamesOf(player.cards),
                                 NamesOf(player.finalCards), StatusOf(player), seen.join(u','), player.bet, player.won,
                                 player.hammersSpent});

@@ -139,6 +139,11 @@ void RoomService::Handle(Connection& connection, const frames::Hello& hello) {
     }
     connection.greeted = true;
     connection.Send(frames::Welcome{});
+    // A client that resumes a login has been greeted before.
+    if (!hello.token.isEmpty()) return;
+    for (const QString& method : web_->Greetings(connection.gameVersion)) {
+        web_->HandleWebRpc(CallFrom(connection, method, {}));
+    }
 }
 
 void RoomService::Handle(Connection& connection, const frames::WebRpc& rpc) {
@@ -149,9 +154,13 @@ void RoomService::Handle(Connection& connection, const frames::WebRpc& rpc) {
     Require(connection.userId.isEmpty() || named == connection.userId, RoomErrorCode::NotAllowed,
             "The request names another user");
 
-    WebCall call{rpc.method, rpc.params, connection.userId, connection.origin.address, connection.origin.host};
+    web_->HandleWebRpc(CallFrom(connection, rpc.method, rpc.params));
+}
+
+WebCall RoomService::CallFrom(const Connection& connection, const QString& method, WebRpcParams params) {
+    WebCall call{method, std::move(params), connection.userId, connection.origin.address, connection.origin.host};
     const ConnectionId id = connection.id;
-    call.Answer = [this, id, method = rpc.method](const QString& text) {
+    call.Answer = [this, id, method](const QString& text) {
         if (Connection* caller = Find(id)) caller->Send(frames::Answer{method, text});
     };
     call.Refuse = [this, id](const QString& reason) {
@@ -160,7 +169,7 @@ void RoomService::Handle(Connection& connection, const frames::WebRpc& rpc) {
     call.Bind = [this, id](const QString& userId, const QString& token) {
         if (Connection* caller = Find(id)) Bind(*caller, userId, token);
     };
-    web_->HandleWebRpc(std::move(call));
+    return call;
 }
 
 void RoomService::Bind(Connection& connection, const QString& userId, const QString& token) {

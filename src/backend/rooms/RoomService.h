@@ -59,6 +59,8 @@ private:
     void ScheduleCheck(Connection& connection);
     void Check(Connection& connection);
     void Dismiss(Connection& connection, const RoomError& reason);
+    // A call to the web server whose outcome goes back on this connection, if it is still there.
+    WebCall CallFrom(const Connection& connection, const QString& method, WebRpcParams params);
     void Bind(Connection& connection, const QString& userId, const QString& token);
     void LogOut(Connection& connection);
     void Unbind(Connection& connection);

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -53,6 +54,9 @@ public:
     // do: it is for the web server to say which of them need no login.
     virtual void HandleWebRpc(WebCall call) = 0;
     virtual void HandleHttp(HttpRequest request, HttpReply reply) = 0;
+
+    // Methods whose answers a client of this game version is sent unasked as soon as it is welcome, before any login.
+    virtual QStringList Greetings(const QString& /*gameVersion*/) const { return {}; }
 
     // The user whose current login has this token.
     virtual std::optional<QString> Resume(const QString& token) = 0;

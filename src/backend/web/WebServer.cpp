@@ -9,6 +9,8 @@ namespace {
 
 enum class Access { Player, Anyone };
 
+constexpr auto kGreetedGameVersion = "v2";
+
 struct Method {
     void (*handle)(const Request&);
     Access access = Access::Player;
@@ -93,6 +95,13 @@ void WebServer::HandleHttp(HttpRequest request, HttpReply reply) {
         if (request.method == route.method && route.Takes(path)) return route.handle(context_, request, reply);
     }
     reply(NotFound());
+}
+
+QStringList WebServer::Greetings(const QString& gameVersion) const {
+    // The game's splash screen goes on as soon as it has the table rules; without them it waits four seconds more for
+    // the common data. The older connection layer ("v1") reads every answer as a login's, so it is sent none.
+    if (gameVersion != kGreetedGameVersion) return {};
+    return {WebRpcConstants::GAME_TABLE_RULES};
 }
 
 std::optional<QString> WebServer::Resume(const QString& token) {

@@ -13,6 +13,7 @@ public:
 
     void HandleWebRpc(WebCall call) override;
     void HandleHttp(HttpRequest request, HttpReply reply) override;
+    QStringList Greetings(const QString& gameVersion) const override;
     std::optional<QString> Resume(const QString& token) override;
     bool AdmitsToPrivateTable(const QString& userId, const RoomAddress& room, bool creating) override;
 

@@ -139,5 +139,24 @@ TEST(Bot, KeepsStrongHandsAndPacksWeakOnes) {
     EXPECT_GT(packs[1], 75);
 }
 
+TEST(Bot, PacksOnlyWhatItHasSeen) {
+    SeededRandom random(1);
+    for (const bool personLeft : {true, false}) {
+        for (int trial = 0; trial < 50; ++trial) {
+            Hand hand = Deal("5c 3d 2h  Ac Ad Ah  Kc Kd Kh");
+            Bot bot;
+            const Move first = bot.Play(BotView::Of(hand, 0, personLeft), random);
+            ASSERT_NE(first.kind, Pack) << (personLeft ? "with a person left" : "among bots");
+            if (first.kind != See) continue;
+            Play(hand, {first});
+            const Move second = bot.Play(BotView::Of(hand, 0, personLeft), random);
+            if (!personLeft) {
+                EXPECT_EQ(second.kind, Pack);
+            }
+            EXPECT_EQ(Try(hand, second), std::nullopt);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace backend

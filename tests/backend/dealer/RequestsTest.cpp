@@ -87,4 +87,33 @@ TEST_F(Dealer, AHandsHistoryIsServedToThoseWhoPlayedIt) {
     EXPECT_THAT(linesFor(chand), IsEmpty());
 }
 
+TEST_F(Dealer, EachBotHasItsOwnLineInAHandsHistory) {
+    Options().botsFillTo = 3;
+    Options().topCards = [] { return Cards("Ac Ad Ah  Kc Kd 2h  9c 7d 4h"); };
+    Sit({&asha});
+    TurnOf(asha).See();
+    std::optional<int> asked;
+    while (link.AdvanceUntil([&] { return asha.IsMyTurn() || !asha.winners.empty(); }) && asha.winners.empty()) {
+        const bool canAsk = !asked && asha.ActiveCount() > 2 && asha.seats.at(asha.Previous()).seen;
+        if (canAsk) asked = asha.Previous();
+        canAsk ? asha.SideShow() : asha.Chaal();
+        link.Pump();
+        // A refused side show leaves another turn to ask again.
+        if (canAsk && asha.IsMyTurn() && asha.ActiveCount() > 2) asked.reset();
+    }
+    ASSERT_TRUE(asked);
+
+    asha.Raise(Codes::HandHistoryListRequest, JsonValue::Object({{"DbUserId", asha.UserId()}}));
+    const QString id = Await<HandHistoryReponse>(asha, Codes::HandHistoryListResponse).GameIdList.at(0);
+    asha.Raise(Codes::HandHistoryDetailRequest, JsonValue::Object({{"GameId", id}, {"DbUserId", asha.UserId()}}));
+    const auto lines = Await<std::vector<HandHistoryDetail>>(asha, Codes::HandHistoryDetailResponse);
+    ASSERT_EQ(lines.size(), 3u);
+    const auto own = std::ranges::find(lines, asha.UserId(), &HandHistoryDetail::UserId);
+    ASSERT_NE(own, lines.end());
+    EXPECT_EQ(std::ranges::count(lines, own->CardSeen, &HandHistoryDetail::UserId), 1) << own->CardSeen.toStdString();
+    EXPECT_NE(lines.at(0).UserId, lines.at(1).UserId);
+    EXPECT_NE(lines.at(1).UserId, lines.at(2).UserId);
+    EXPECT_NE(lines.at(0).UserId, lines.at(2).UserId);
+}
+
 }  // namespace

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "DealerTest.h"
 #include "foundation/records/PlayerDataModel.h"
 #include "foundation/records/UserRecords.h"
@@ -21,6 +23,40 @@ TEST_F(Dealer, BotsComeAfterThreeSecondsAndGiveWayBetweenHands) {
     const auto next = Await<Players>(asha, Codes::NORMAL_PLAYER_START);
     EXPECT_EQ(std::ranges::count(next, true, &PhotonUserData::IsBot), 5);
     EXPECT_THAT(TakeCodes(bela), ElementsAre(11, 11, 9));
+}
+
+TEST_F(Dealer, ALonePlayerMeetsFourBotsAndNewcomersTakeTheirPlaces) {
+    Options().botsFillTo = backend::DealerOptions().botsFillTo;
+    const auto bots = [](const Players& players) { return std::ranges::count(players, true, &PhotonUserData::IsBot); };
+    Sit({&asha});
+    const auto first = Await<Players>(asha, Codes::NORMAL_PLAYER_START);
+    EXPECT_EQ(first.size(), 5u);
+    EXPECT_EQ(bots(first), 4);
+
+    Sit({&bela, &chand});
+    const auto next = Await<Players>(asha, Codes::NORMAL_PLAYER_START);
+    EXPECT_EQ(next.size(), 5u);
+    EXPECT_EQ(bots(next), 2);
+    EXPECT_EQ(std::ranges::count(next, chand.UserId(), &PhotonUserData::UserId), 1);
+}
+
+TEST_F(Dealer, ABotLooksAtItsCardsBeforeItPacks) {
+    Options().botsFillTo = backend::DealerOptions().botsFillTo;
+    Sit({&asha});
+    TurnOf(asha).Pack();
+    link.AdvanceUntil([&] { return !asha.winners.empty(); });
+
+    std::set<int> seen;
+    int packs = 0;
+    for (const RaisedEvent& event : asha.events) {
+        if (event.code == Codes::BOT_CARD_SEEN) seen.insert(event.content.AsNumber().value());
+        if (event.code != Codes::PACK_EVENT) continue;
+        const int position = Json::Read<PhotonUserData>(event.content.Text()).Position;
+        if (position == asha.position) continue;
+        ++packs;
+        EXPECT_TRUE(seen.contains(position)) << "position " << position;
+    }
+    EXPECT_GE(packs, 2);
 }
 
 TEST_F(Dealer, ALobbyServesOneMoneyModeAndOnlyItsOwnBoots) {

@@ -19,6 +19,11 @@ TEST_F(Trust, BeforeALoginOnlyTheCommonDataIsServed) {
     const QString user = PlayerIn("room").UserId();
     ScriptedClient stranger(link);
     ASSERT_TRUE(stranger.Connect());
+    link.Pump();
+    // The table rules come unasked with the welcome, for the splash screen.
+    ASSERT_EQ(stranger.answers.size(), 1u);
+    EXPECT_EQ(stranger.answers.at(0).method, "getGameTableRules");
+    EXPECT_TRUE(stranger.answers.at(0).text.contains("\"BootAmount\":\"50\""));
     EXPECT_TRUE(stranger.Ask("defaultuserdata"));
     EXPECT_FALSE(stranger.Ask("GetProfile", {{"UserId", user}}));
     EXPECT_FALSE(stranger.JoinRandom(kRelay));

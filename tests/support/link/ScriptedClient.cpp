@@ -76,9 +76,14 @@ std::optional<QString> ScriptedClient::Ask(const QString& method, WebRpcParams p
     const std::size_t answered = answers.size();
     const std::size_t refused = errors.size();
     if (!client_.WebRpc(method, params)) return std::nullopt;
-    Await([&] { return answers.size() > answered || errors.size() > refused || !client_.IsConnected(); });
-    if (answers.size() == answered) return std::nullopt;
-    return answers.back().text;
+    // The table rules may come unasked at any moment after the welcome.
+    const auto answer = [&] {
+        const auto found = std::find_if(answers.begin() + answered, answers.end(),
+                                        [&](const WebRpcResponse& each) { return each.method == method; });
+        return found == answers.end() ? std::nullopt : std::optional(found->text);
+    };
+    Await([&] { return answer() || errors.size() > refused || !client_.IsConnected(); });
+    return answer();
 }
 
 JsonValue ScriptedClient::AskFor(const QString& method, const WebRpcParams& params) {

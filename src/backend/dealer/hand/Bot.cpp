@@ -72,9 +72,10 @@ BotView BotView::Of(const Hand& hand, int position, bool personLeft) {
 Move Bot::Play(const BotView& view, Random& random) {
     if (view.personLeft) return view.self.seen ? PlaySeen(view, random) : PlayBlind(view, random);
 
-    // People are only watching now, so get it over with.
+    // People are only watching now, so get it over with; but nobody throws a hand away unseen.
+    if (!view.self.seen) return {Kind::See, view.self.position};
     if (view.rivals > 1) return {Kind::Pack, view.self.position};
-    return view.self.seen ? Staking(Kind::Show, view, view.bounds.minimum) : Move{Kind::See, view.self.position};
+    return Staking(Kind::Show, view, view.bounds.minimum);
 }
 
 Move Bot::PlayBlind(const BotView& view, Random& random) const {

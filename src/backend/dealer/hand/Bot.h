@@ -20,7 +20,7 @@ struct BotView {
 // The play of one bot in one hand.
 class Bot {
 public:
-    // Always a legal move. After Kind::See it is still the bot's turn.
+    // Always a legal move, and a pack only once it has seen. After Kind::See it is still the bot's turn.
     Move Play(const BotView& view, Random& random);
     bool AcceptsSideShow(const BotView& view, Random& random);
 

@@ -76,8 +76,14 @@ void Auditor::CheckPots(TablePlayer& witness) {
         reach[position] = seat.chips == 0 ? line->bet : hand.pot;
         scores[position] = ScoreOf(*line, hand);
     }
-    // Of somebody who left after the last move the witness knows nothing.
+    // Of somebody who left after the last move the witness knows nothing, and a leaver forfeits even a stake that
+    // nobody matched, which the witness cannot follow once the seat has gone.
     if (std::ssize(reach) != std::ranges::count_if(hand.lines, IsLive)) return;
+    const auto witnessed = [&](const HandLine& line) {
+        return std::ranges::any_of(witness.seats,
+                                   [&](const auto& seat) { return NamesOf(seat.second.cards) == line.cards; });
+    };
+    if (!std::ranges::all_of(hand.lines, witnessed)) return;
 
     std::set<Decimal> levels;
     for (const auto& [position, most] : reach) levels.insert(most);
