@@ -58,7 +58,8 @@ void GameThread::Open(const HostOptions& options, Acceptor& listener,
     Settle();
 }
 
-// As databases do when a sync fails: nobody knows what the disk holds, so the server plays no further on it.
+// As databases do when a sync fails: nobody knows what the disk holds, so the server plays no further on it. A disk
+// that refuses writes is no better.
 void GameThread::Stop() {
     stopping_ = true;
     timer_.cancel();
@@ -94,7 +95,7 @@ void GameThread::Settle() {
     scheduler_.AdvanceTo(scheduler_.Now());
     commits_->EndStep();
     const std::optional<Millis> due = scheduler_.NextDue();
-    if (!due || IsStepped() || (armedFor_ && *armedFor_ <= *due)) return;
+    if (!due || IsStepped() || stopping_ || (armedFor_ && *armedFor_ <= *due)) return;
 
     armedFor_ = due;
     timer_.expires_at(start_ + std::chrono::ceil<std::chrono::microseconds>(*due / speed_));

@@ -24,8 +24,8 @@ public:
     const Limits& ClientLimits() const { return limits_; }
     GroupCommit& Commits() { return *commits_; }
 
-    // When the books can no longer be made durable the listener is closed, and `stopped` is called once every room
-    // client has been told why and let go.
+    // When the books can no longer be written or made durable the listener is closed, and `stopped` is called once
+    // every room client has been told why and let go.
     void Open(const HostOptions& options, Acceptor& listener, std::function<void(const QString& reason)> stopped);
     // Until Io() is stopped.
     void Run();
@@ -37,6 +37,8 @@ public:
     void Enter(Action&& action) {
         if (stopping_) return;
         CatchUp();
+        // The timers that it ran may have found the disk full.
+        if (stopping_) return;
         action(*core_);
         Settle();
     }

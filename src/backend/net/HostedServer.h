@@ -22,8 +22,8 @@ struct HostOptions {
     ServerOptions server;
     // Runs on the disk's thread before each sync. By blocking or throwing, a test makes the disk slow or broken.
     std::function<void()> beforeSync;
-    // The server stops by itself when its books can no longer be synced. This is called on its thread once every
-    // client has been told, with a line fit to show.
+    // The server stops by itself when its books can no longer be written or synced. This is called on its thread once
+    // every client has been told, with a line fit to show.
     std::function<void(const QString& reason)> onFailure;
 };
 

@@ -103,6 +103,8 @@ public:
         if (!stream_.next_layer().is_open()) return;
         // One answer may be larger than the bound; a backlog may not.
         if (queuedBytes_ > game_.ClientLimits().sendQueueBytes) return Abort(stream_.next_layer());
+        // Whatever is said once the books have failed, such as the farewell, must not be forgotten with what waited.
+        if (game_.Commits().HasFailed()) ForgetUnsynced();
         queuedBytes_ += frame.size();
         queue_.push_back({frame, game_.Commits().Current()});
         if (queue_.size() == 1) Write();

@@ -151,8 +151,20 @@ void Database::RunTransaction(const std::function<void()>& work) {
     }
 }
 
-void Database::Check(int status) const {
+void Database::Check(int status) {
     if (status == SQLITE_OK || status == SQLITE_DONE) return;
+    switch (status & 0xff) {
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_CORRUPT:
+        case SQLITE_CANTOPEN:
+        case SQLITE_NOTADB:
+        case SQLITE_READONLY:
+            failedDisk_ = true;
+            break;
+        default:
+            break;
+    }
     throw StoreError(std::string("database: ") + sqlite3_errmsg(connection_.get()));
 }
 

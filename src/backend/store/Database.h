@@ -64,6 +64,10 @@ public:
     // connection holds the log). Writers need not wait.
     int Checkpoint();
 
+    // Whether the disk has refused a read or write, as one that is full or failing does. Other failures, such as a
+    // broken constraint, concern only the operation that met them.
+    bool HasFailedDisk() const { return failedDisk_; }
+
     // Runs several statements that take no values, such as a schema.
     void RunScript(Sql script);
 
@@ -108,9 +112,10 @@ private:
 
     sqlite3_stmt* Prepared(Sql sql);
     void RunTransaction(const std::function<void()>& work);
-    void Check(int status) const;
+    void Check(int status);
 
     std::function<void(int)> onCommit_;
+    bool failedDisk_ = false;
     std::unique_ptr<sqlite3, Closer> connection_;
     std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Closer>> statements_;
 };

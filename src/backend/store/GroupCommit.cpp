@@ -31,6 +31,9 @@ GroupCommit::GroupCommit(Database& database, Executor& disk, std::function<void(
 
 void GroupCommit::EndStep() {
     current_ = 0;
+    // A full disk fails writes rather than syncs. Nothing that the books refused can be settled, so the server stops
+    // as it does for a failed sync, rather than refuse each operation in turn.
+    if (!failed_ && database_.HasFailedDisk()) return Fail("The disk refused a write");
     if (!working_ && !failed_ && written_ > synced_) StartJob();
 }
 
@@ -55,25 +58,27 @@ void GroupCommit::Work() {
 
 void GroupCommit::FinishJob() {
     working_ = false;
-    if (job_.synced) {
-        synced_ = job_.upTo;
-    } else {
-        failed_ = true;
-        qCritical("The books could not be synced, and take no more changes until the server is started again");
-        database_.RunScript("PRAGMA query_only = ON");
-    }
-    while (!waiters_.empty() && (failed_ || IsDurable(waiters_.begin()->first))) {
-        waiters_.extract(waiters_.begin()).mapped()(!failed_);
-    }
-    if (failed_) {
-        if (whenFailed_) whenFailed_();
-        return;
-    }
+    if (failed_) return;
+    if (job_.synced) synced_ = job_.upTo;
+    if (!job_.synced) return Fail("A sync failed");
+    if (checkpointer_.HasFailedDisk()) return Fail("The disk refused a write");
+    while (!waiters_.empty() && IsDurable(waiters_.begin()->first)) waiters_.extract(waiters_.begin()).mapped()(true);
 
     if (job_.checkpoint && logPages_ >= kLongLog) copiedPages_ = job_.copiedPages;
     // Commits that never pause keep the disk's thread from catching up, and the log from starting over.
     if (logPages_ >= kLongestLog) Guarded("a checkpoint", [this] { copiedPages_ = database_.Checkpoint(); });
     EndStep();
+}
+
+void GroupCommit::Fail(const char* cause) {
+    failed_ = true;
+    qCritical("%s: the books take no more changes until the server is started again", cause);
+    database_.RunScript("PRAGMA query_only = ON");
+    while (!waiters_.empty()) {
+        auto waiter = waiters_.extract(waiters_.begin());
+        waiter.mapped()(IsDurable(waiter.key()));
+    }
+    if (whenFailed_) whenFailed_();
 }
 
 }  // namespace backend

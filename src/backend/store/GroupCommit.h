@@ -27,11 +27,12 @@ public:
     void EndStep();
 
     bool IsDurable(Ticket ticket) const { return ticket <= synced_; }
-    // May call back at once. After a failed sync nobody knows what the disk holds: every waiter gets false, and the
-    // database refuses all further writes.
+    // May call back at once. After a failed sync, or a write that the disk refused, nobody knows what the disk holds:
+    // every waiter gets false, and the database refuses all further writes.
     void Await(Ticket ticket, Waiter waiter);
-    // Called once a sync has failed, after the waiters.
+    // Called once the books have failed so, after the waiters.
     void WhenFailed(std::function<void()> action) { whenFailed_ = std::move(action); }
+    bool HasFailed() const { return failed_; }
 
 private:
     struct Job {
@@ -44,6 +45,7 @@ private:
     void StartJob();
     void Work();
     void FinishJob();
+    void Fail(const char* cause);
 
     Database& database_;
     Executor& disk_;

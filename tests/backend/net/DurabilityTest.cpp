@@ -5,6 +5,8 @@
 #include <list>
 #include <random>
 
+#include <sqlite3.h>
+
 #include "backend/net/SocketFixture.h"
 #include "backend/store/Store.h"
 #include "foundation/records/PhotonUserData.h"
@@ -15,6 +17,7 @@
 
 namespace {
 
+using namespace std::chrono_literals;
 using Codes = PhotonEventCodes;
 using Faults = BusyServer;
 
@@ -181,16 +184,89 @@ TEST_F(Faults, ASlowDiskHoldsBackTheNewsOfASettlementAndNothingElse) {
     EXPECT_TRUE(casino.PlayUntil([&] { return casino.HandsTold() > 0; }));
 }
 
+// While it lives, SQLite's writes in this process fail as they do on a full disk whenever `full` is set.
+class FullDisk {
+public:
+    FullDisk() {
+        write_ = vfs_->xGetSystemCall(vfs_, "pwrite64");
+        const auto failing = reinterpret_cast<sqlite3_syscall_ptr>(&WriteUnlessFull);
+        if (!write_ || vfs_->xSetSystemCall(vfs_, "pwrite64", failing) != SQLITE_OK) ADD_FAILURE() << "no write";
+    }
+    ~FullDisk() { vfs_->xSetSystemCall(vfs_, "pwrite64", nullptr); }
+
+    static inline std::atomic<bool> full = false;
+
+private:
+    static ssize_t WriteUnlessFull(int descriptor, const void* bytes, size_t size, off64_t offset) {
+        if (full) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return reinterpret_cast<decltype(&WriteUnlessFull)>(write_)(descriptor, bytes, size, offset);
+    }
+
+    static inline sqlite3_syscall_ptr write_ = nullptr;
+    sqlite3_vfs* vfs_ = sqlite3_vfs_find(nullptr);
+};
+
+// Reports how a hosted server stopped by itself.
+class Stop {
+public:
+    explicit Stop(backend::HostOptions& options) {
+        options.onFailure = [reported = reported_](const QString& reason) { reported->set_value(reason); };
+    }
+
+    std::optional<QString> Reason() {
+        std::future<QString> reason = reported_->get_future();
+        if (reason.wait_for(std::chrono::seconds(10)) != std::future_status::ready) return {};
+        return reason.get();
+    }
+
+private:
+    std::shared_ptr<std::promise<QString>> reported_ = std::make_shared<std::promise<QString>>();
+};
+
+bool ToldOfTheStop(const ScriptedClient& client) {
+    return std::ranges::any_of(client.errors, [](const RoomError& error) {
+        return error.code == RoomErrorCode::ServerFault && error.message.contains("stopped");
+    });
+}
+
+// Every client, gamblers and bystanders, heard why before its connection closed, the port is shut, and of the hands
+// dealt only the one in play when the disk failed is void.
+void ExpectStoppedBeforeDealingAgain(
+    Stop& stop, Casino& casino, std::initializer_list<SocketClient*> bystanders, const QString& address,
+    const std::function<void()>& step = [] {}) {
+    ASSERT_TRUE(casino.PlayUntil([&] {
+        step();
+        return std::ranges::none_of(casino.gamblers, [](Gambler& gambler) { return gambler.Client().IsConnected(); });
+    }));
+    EXPECT_THAT(stop.Reason().value_or("").toStdString(), testing::HasSubstr("can no longer save"));
+    for (const Gambler& gambler : casino.gamblers) {
+        EXPECT_TRUE(ToldOfTheStop(gambler));
+        EXPECT_LE(gambler.dealt - gambler.told.GamePlayed, 1) << "only the hand in play when the disk broke is void";
+    }
+    for (SocketClient* bystander : bystanders) {
+        EXPECT_TRUE(bystander->Await([&] { return !bystander->Client().IsConnected(); }));
+        EXPECT_TRUE(ToldOfTheStop(*bystander));
+    }
+    EXPECT_FALSE(SocketClient(address).Connect()) << "nobody else is let in";
+}
+
+void ExpectBooksAgreeWith(const QTemporaryDir& folder, const Casino& casino) {
+    backend::Store books(folder.filePath("teenpatti.sqlite"));
+    EXPECT_TRUE(books.ledger.Audit());
+    for (const Gambler& gambler : casino.gamblers) ExpectBooksAgree(books, gambler, 0);
+}
+
 TEST_F(Faults, AFailedSyncStopsTheServerBeforeItDealsAgainAndTellsEveryClient) {
     const auto broken = std::make_shared<std::atomic<bool>>(false);
-    const auto reported = std::make_shared<std::promise<QString>>();
-    std::future<QString> failure = reported->get_future();
     backend::HostOptions options = Options();
     options.clockSpeed = kClockSpeed;
     options.beforeSync = [broken] {
         if (*broken) throw std::runtime_error("the disk is gone");
     };
-    options.onFailure = [reported](const QString& reason) { reported->set_value(reason); };
+    Stop stop(options);
     Host(options);
     Casino casino(server->Address(), 1);
     ASSERT_TRUE(casino.SitDown() && casino.PlayUntil([&] { return casino.HandsTold() > 0; }));
@@ -198,44 +274,46 @@ TEST_F(Faults, AFailedSyncStopsTheServerBeforeItDealsAgainAndTellsEveryClient) {
     *broken = true;
     SocketClient newcomer(server->Address());
     EXPECT_FALSE(newcomer.LogIn("asha")) << "no answer that the books may not hold";
-    ASSERT_TRUE(casino.PlayUntil([&] {
-        return std::ranges::none_of(casino.gamblers, [](Gambler& gambler) { return gambler.Client().IsConnected(); });
-    }));
-    ASSERT_EQ(failure.wait_for(std::chrono::seconds(10)), std::future_status::ready);
-    EXPECT_THAT(failure.get().toStdString(), testing::HasSubstr("can no longer save"));
-
-    const auto toldOfTheStop = [](const ScriptedClient& client) {
-        return std::ranges::any_of(client.errors, [](const RoomError& error) {
-            return error.code == RoomErrorCode::ServerFault && error.message.contains("stopped");
-        });
-    };
-    for (const Gambler& gambler : casino.gamblers) {
-        EXPECT_TRUE(toldOfTheStop(gambler));
-        EXPECT_LE(gambler.dealt - gambler.told.GamePlayed, 1) << "only the hand in play when the disk broke is void";
-    }
-    for (auto* bystander : {&talker, &listener}) {
-        EXPECT_TRUE((*bystander)->Await([&] { return !(*bystander)->Client().IsConnected(); }));
-        EXPECT_TRUE(toldOfTheStop(**bystander));
-    }
-    EXPECT_FALSE(SocketClient(server->Address()).Connect()) << "nobody else is let in";
-
+    ExpectStoppedBeforeDealingAgain(stop, casino, {&*talker, &*listener}, server->Address());
     server.reset();
-    backend::Store books(folder.filePath("teenpatti.sqlite"));
-    EXPECT_TRUE(books.ledger.Audit());
-    for (const Gambler& gambler : casino.gamblers) ExpectBooksAgree(books, gambler, 0);
+    ExpectBooksAgreeWith(folder, casino);
 }
 
-TEST_F(Faults, TheServerProgramExitsWithAFailureOnceItsBooksCannotBeSynced) {
+TEST_F(Faults, AFullDiskStopsTheServerBeforeItDealsAgain) {
+    const FullDisk disk;
+    const auto emptied = qScopeGuard([] { FullDisk::full = false; });
+    backend::HostOptions options = Options();
+    options.clockSpeed = backend::HostOptions::kSteppedClock;
+    options.server.limits.dropAfter = std::chrono::hours(1);
+    Stop stop(options);
+    Host(options);
+    const auto step = [&] { server->Advance(100ms); };
+    Casino casino(server->Address(), 1);
+    ASSERT_TRUE(casino.SitDown() && casino.PlayUntil([&] {
+        step();
+        return casino.HandsTold() > 0;
+    }));
+
+    // Once a hand is settled, so that what the disk refuses is the next settlement.
+    FullDisk::full = true;
+    ExpectStoppedBeforeDealingAgain(stop, casino, {&*talker, &*listener}, server->Address(), step);
+    server.reset();
+    FullDisk::full = false;
+    ExpectBooksAgreeWith(folder, casino);
+}
+
+// Once the file that `trigger` names exists, the preloaded library breaks the disk.
+void ExpectTheProgramExitsWithAFailure(const QTemporaryDir& folder, const char* trigger) {
     const QString broken = folder.filePath("broken");
     const QByteArray sanitizer = qgetenv("ASAN_OPTIONS");
-    qputenv("LD_PRELOAD", FAILING_SYNC);
+    qputenv("LD_PRELOAD", FAILING_DISK);
     // The preloaded library comes before the sanitizer's, which is harmless here.
     qputenv("ASAN_OPTIONS", sanitizer + (sanitizer.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
-    qputenv("BREAK_SYNC_WHEN", broken.toLocal8Bit());
+    qputenv(trigger, broken.toLocal8Bit());
     ServerProcess process({"--listen", "127.0.0.1:0", "--data-dir", folder.filePath("books"), "--clock-speed",
                            QString::number(kClockSpeed)});
     qunsetenv("LD_PRELOAD");
-    qunsetenv("BREAK_SYNC_WHEN");
+    qunsetenv(trigger);
     sanitizer.isNull() ? qunsetenv("ASAN_OPTIONS") : qputenv("ASAN_OPTIONS", sanitizer);
     ASSERT_FALSE(process.Address().isEmpty()) << process.Output().toStdString();
 
@@ -248,6 +326,14 @@ TEST_F(Faults, TheServerProgramExitsWithAFailureOnceItsBooksCannotBeSynced) {
     for (const Gambler& gambler : casino.gamblers) EXPECT_LE(gambler.dealt - gambler.told.GamePlayed, 1);
     EXPECT_EQ(process.AwaitExit(), EXIT_FAILURE);
     EXPECT_THAT(process.Output().toStdString(), testing::HasSubstr("teenpatti-server: The server has stopped"));
+}
+
+TEST_F(Faults, TheServerProgramExitsWithAFailureOnceItsBooksCannotBeSynced) {
+    ExpectTheProgramExitsWithAFailure(folder, "BREAK_SYNC_WHEN");
+}
+
+TEST_F(Faults, TheServerProgramExitsWithAFailureOnAFullDisk) {
+    ExpectTheProgramExitsWithAFailure(folder, "FILL_DISK_WHEN");
 }
 
 }  // namespace

@@ -53,6 +53,14 @@ TEST_F(Books, AHandThatDoesNotBalanceOrOverdrawsIsVoid) {
     for (const HandRecord& hand : {unbalanced, overdrawn}) EXPECT_THROW(store.hands.Settle(hand, escrow), StoreError);
     EXPECT_EQ(Chips(ann), "50000");
     EXPECT_THAT(store.hands.IdsOf(ann), IsEmpty());
+    EXPECT_FALSE(store.database.HasFailedDisk()) << "a refused write concerns that operation only";
+}
+
+TEST_F(Books, AWriteThatTheBooksHaveNoRoomForFailsTheDisk) {
+    // The books may not grow, so SQLite reports them full as it does on a full disk.
+    store.database.RunScript("PRAGMA max_page_count = 1");
+    EXPECT_THROW(store.accounts.SaveUpload(ann, QByteArray(1 << 20, 'x')), StoreError);
+    EXPECT_TRUE(store.database.HasFailedDisk());
 }
 
 TEST_F(Books, ChipsInAPotCanBeNeitherWithdrawnNorGivenAway) {
