@@ -281,7 +281,11 @@ TEST_F(Faults, AFailedSyncStopsTheServerBeforeItDealsAgainAndTellsEveryClient) {
 
 TEST_F(Faults, AFullDiskStopsTheServerBeforeItDealsAgain) {
     const FullDisk disk;
-    const auto emptied = qScopeGuard([] { FullDisk::full = false; });
+    // Before the disk is mended, no write of the server's may be under way.
+    const auto mended = qScopeGuard([&] {
+        server.reset();
+        FullDisk::full = false;
+    });
     backend::HostOptions options = Options();
     options.clockSpeed = backend::HostOptions::kSteppedClock;
     options.server.limits.dropAfter = std::chrono::hours(1);
@@ -302,8 +306,8 @@ TEST_F(Faults, AFullDiskStopsTheServerBeforeItDealsAgain) {
     ExpectBooksAgreeWith(folder, casino);
 }
 
-// Once the file that `trigger` names exists, the preloaded library breaks the disk.
-void ExpectTheProgramExitsWithAFailure(const QTemporaryDir& folder, const char* trigger) {
+// Once the file that `trigger` names exists, the preloaded library breaks the disk, and the server logs `cause`.
+void ExpectTheProgramExitsWithAFailure(const QTemporaryDir& folder, const char* trigger, const char* cause) {
     const QString broken = folder.filePath("broken");
     const QByteArray sanitizer = qgetenv("ASAN_OPTIONS");
     qputenv("LD_PRELOAD", FAILING_DISK);
@@ -325,15 +329,16 @@ void ExpectTheProgramExitsWithAFailure(const QTemporaryDir& folder, const char* 
     }));
     for (const Gambler& gambler : casino.gamblers) EXPECT_LE(gambler.dealt - gambler.told.GamePlayed, 1);
     EXPECT_EQ(process.AwaitExit(), EXIT_FAILURE);
+    EXPECT_THAT(process.Output().toStdString(), testing::HasSubstr(cause));
     EXPECT_THAT(process.Output().toStdString(), testing::HasSubstr("teenpatti-server: The server has stopped"));
 }
 
 TEST_F(Faults, TheServerProgramExitsWithAFailureOnceItsBooksCannotBeSynced) {
-    ExpectTheProgramExitsWithAFailure(folder, "BREAK_SYNC_WHEN");
+    ExpectTheProgramExitsWithAFailure(folder, "BREAK_SYNC_WHEN", "A sync failed");
 }
 
 TEST_F(Faults, TheServerProgramExitsWithAFailureOnAFullDisk) {
-    ExpectTheProgramExitsWithAFailure(folder, "FILL_DISK_WHEN");
+    ExpectTheProgramExitsWithAFailure(folder, "FILL_DISK_WHEN", "The disk refused a write");
 }
 
 }  // namespace
