@@ -57,7 +57,7 @@ backend::HostOptions ReadOptions() {
         throw backend::StartError(
             QStringLiteral("--bots-fill-to takes a number from 0 to %1").arg(backend::kSeatCount));
     }
-    // As a crash would, which the books are made to survive: after a failed sync nothing more may touch the disk.
+    // As a crash would, which the books are made to survive: once the disk has failed them nothing more may touch it.
     options.onFailure = [](const QString& reason) {
         std::fprintf(stderr, "teenpatti-server: %s\n", qPrintable(reason));
         std::_Exit(EXIT_FAILURE);
