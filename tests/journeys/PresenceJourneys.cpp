@@ -4,6 +4,7 @@
 #include "game/states/WinnerState.h"
 #include "platform/engine/Service.h"
 #include "server/GameController.h"
+#include "support/journey/LobbySteps.h"
 #include "support/table/TableDriver.h"
 
 namespace {
@@ -140,11 +141,7 @@ TEST_F(Journey, LostConnectionKeepsTheSeat) {
     // The lobby pays a new account's bonus and welcome gift whenever it is open, so also while the line is cut; and a
     // hand's stacks are fixed at the deal, so a payment during the hand reaches the seat only with the next one.
     LogInToLobby();
-    for (const char* reward : {"bonusPopup/ok", "giftPopup/ok"}) {
-        WaitFor([reward] { return Find(reward); }, 5);
-        Step(0.25);
-        Click(reward);
-    }
+    SettleLobby(*this);
     table.SitDown(GameType::HUKUM);
     TablePlayer& bela = table.AddRival("bela", {}, GameType::HUKUM);
     table.WaitForMyTurn();
