@@ -4,6 +4,7 @@
 #include "game/states/WinnerState.h"
 #include "platform/engine/Service.h"
 #include "server/GameController.h"
+#include "support/journey/LobbySteps.h"
 #include "support/table/TableDriver.h"
 
 namespace {
@@ -137,6 +138,10 @@ TEST_F(Journey, PauseAloneLeavesTheTable) {
 
 TEST_F(Journey, LostConnectionKeepsTheSeat) {
     TableDriver table(*this, TableDriver::kNoBots);
+    // The lobby pays a new account's bonus and welcome gift whenever it is open, so also while the line is cut; and a
+    // hand's stacks are fixed at the deal, so a payment during the hand reaches the seat only with the next one.
+    LogInToLobby();
+    SettleLobby(*this);
     table.SitDown(GameType::HUKUM);
     TablePlayer& bela = table.AddRival("bela", {}, GameType::HUKUM);
     table.WaitForMyTurn();
@@ -154,6 +159,5 @@ TEST_F(Journey, LostConnectionKeepsTheSeat) {
     EXPECT_TRUE(table.Screen().HukumCard->IsActiveInHierarchy());
     ExpectTableAgreesWith(bela);
     table.PlayHandOut();
-    // The lobby may have redeemed the timed bonus while the line was cut; the seat takes that up with the next hand.
-    EXPECT_TRUE(StepUntil([&] { return table.Me().Chips == ServerChips(); }, 15));
+    EXPECT_EQ(table.Me().Chips, ServerChips());
 }

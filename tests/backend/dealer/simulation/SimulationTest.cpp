@@ -18,6 +18,12 @@ using namespace std::chrono_literals;
 constexpr int kShards = 20;
 constexpr int kHandsPerShard = 1000;
 
+// The longest that an honest hand goes without a raised event, since stakes and answers travel as remote calls: a side
+// show asked as the turn runs out, whose report, answer and comparison each come only at the dealer's deadline.
+constexpr backend::Millis kLongestSilence = backend::pacing::kTurn + backend::pacing::kStakeReport +
+                                            backend::pacing::kSideShowBar + backend::pacing::kSideShowGrace +
+                                            backend::pacing::kSideShowReport;
+
 struct Setting {
     Punter::Venue venue;
     int people = 0;
@@ -75,7 +81,7 @@ private:
     void CheckClient(Punter& punter) {
         EXPECT_EQ(punter.complaints.join("; ").toStdString(), "") << "after hand " << auditor_.Hands();
         if (punter.Client().InRoom() && !punter.inBackground && punter.screen == TablePlayer::Screen::Hand) {
-            EXPECT_LE(link_.Clock().Now() - punter.lastHeard, backend::pacing::kTurn + 1s) << "a hand stands still";
+            EXPECT_LE(link_.Clock().Now() - punter.lastHeard, kLongestSilence) << "a hand stands still";
         }
     }
 
