@@ -128,9 +128,11 @@ TEST_F(ServerProgram, PastALowDescriptorLimitTheNextClientIsToldTheServerIsFull)
     QByteArray reply;
     while (players.size() < kDescriptors && !reply.contains("\"code\":9")) {
         RawSocket& player = players.emplace_back(port);
-        ASSERT_TRUE(player.Write(RawSocket::kUpgrade) && player.ReadUntil("\r\n\r\n").contains(" 101 "))
-            << server.Output().toStdString();
-        reply = player.Write(hello) ? player.ReadUntil("welcome") : QByteArray();
+        ASSERT_TRUE(player.Write(RawSocket::kUpgrade));
+        reply = player.ReadUntil("\r\n\r\n");
+        ASSERT_TRUE(reply.contains(" 101 ")) << server.Output().toStdString();
+        // The refusal comes as soon as the connection opens, so it may share a read with the upgrade's answer.
+        if (!reply.contains("\"code\":9") && player.Write(hello)) reply += player.ReadUntil("welcome");
         ASSERT_TRUE(reply.contains("welcome") || reply.contains("\"code\":9")) << "timed out after " << players.size();
     }
     EXPECT_THAT(reply.toStdString(), HasSubstr("The server is full"));
