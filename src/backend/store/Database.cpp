@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <QScopeGuard>
+#include <cstdlib>
+#include <string>
 
 namespace backend {
 namespace {
@@ -88,6 +90,30 @@ int Database::Checkpoint() {
     if (status == SQLITE_BUSY) return 0;
     Check(status);
     return copied;
+}
+
+namespace {
+
+const char* PragmaName(Database::HeaderField field) {
+    return field == Database::HeaderField::ApplicationId ? "application_id" : "user_version";
+}
+
+}  // namespace
+
+std::int64_t Database::Header(HeaderField field) {
+    std::int64_t value = 0;
+    const auto read = [](void* into, int, char** columns, char**) {
+        *static_cast<std::int64_t*>(into) = std::strtoll(columns[0], nullptr, 10);
+        return 0;
+    };
+    Check(sqlite3_exec(connection_.get(), (std::string("PRAGMA ") + PragmaName(field)).c_str(), read, &value, nullptr));
+    return value;
+}
+
+// A pragma takes no bound values; a number formatted here cannot become anything but a number.
+void Database::SetHeader(HeaderField field, std::int64_t value) {
+    const std::string pragma = std::string("PRAGMA ") + PragmaName(field) + " = " + std::to_string(value);
+    Check(sqlite3_exec(connection_.get(), pragma.c_str(), nullptr, nullptr, nullptr));
 }
 
 void Database::RunScript(Sql script) {

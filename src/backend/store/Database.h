@@ -26,6 +26,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The file is some other program's, or of a later version of ours, and was left as it was.
+class ForeignBooks : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
 // The text of a statement. Only a literal converts, so outside input can never become SQL.
 struct Sql {
     consteval Sql(const char* literal) : text(literal) {}
@@ -67,6 +73,11 @@ public:
     // Whether the disk has refused a read or write, as one that is full or failing does. Other failures, such as a
     // broken constraint, concern only the operation that met them.
     bool HasFailedDisk() const { return failedDisk_; }
+
+    // The two numbers in the file's header that say whose file it is and of which version.
+    enum class HeaderField { ApplicationId, UserVersion };
+    std::int64_t Header(HeaderField field);
+    void SetHeader(HeaderField field, std::int64_t value);
 
     // Runs several statements that take no values, such as a schema.
     void RunScript(Sql script);

@@ -4,8 +4,8 @@
 
 namespace backend {
 
-// Chips are text, because SQLite's numbers would round them.
-inline constexpr Sql kSchema = R"sql(
+// The books of the first version, which carried no mark. Chips are text, because SQLite's numbers would round them.
+inline constexpr Sql kFirstSchema = R"sql(
 BEGIN;
 
 CREATE TABLE IF NOT EXISTS accounts (
@@ -135,5 +135,14 @@ CREATE TABLE IF NOT EXISTS admissions (
 PRAGMA user_version = 1;
 COMMIT;
 )sql";
+
+// Each takes the books from the version before it to the next, in one transaction, and keeps every stored row. The
+// first is to version 2.
+inline constexpr Sql kUpgrades[] = {
+    "CREATE INDEX withdrawals_by_account ON withdrawals (account)",
+};
+
+// Makes new books, or upgrades and marks ours. Throws ForeignBooks for a file that is not ours, and StoreError.
+void PrepareBooks(Database& database);
 
 }  // namespace backend

@@ -15,7 +15,7 @@ std::optional<Decimal> WholeChips(const Decimal& chips) {
 }  // namespace
 
 Store::Store(const QString& path, WallClock clock) : now(std::move(clock)), database(path) {
-    database.RunScript(kSchema);
+    PrepareBooks(database);
 }
 
 Account Store::OpenAccount(const Account& account, const QString& deviceId) {
