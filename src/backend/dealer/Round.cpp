@@ -120,6 +120,10 @@ bool Round::Show(const Packed& packed) {
 
 bool Round::Show(const TurnBegan&) {
     if (!unshown_.empty()) return true;  // somebody has left since
+    if (!PersonLeft()) {
+        ShowDown();
+        return true;
+    }
     stage_ = Stage::Turn;
     turnBegan_ = table_.runtime.scheduler.Now();
 

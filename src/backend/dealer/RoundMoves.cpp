@@ -140,8 +140,13 @@ void Round::Resync(Seat& seat) {
 }
 
 void Round::PlayBot() {
+    // The last person may have left while the bot was thinking.
+    if (!PersonLeft()) {
+        ShowDown();
+        return Proceed();
+    }
     const int position = hand_.Turn();
-    const Move move = bots_.at(position).Play(ViewOf(position), table_.runtime.random);
+    const Move move = bots_.at(position).Play(BotView::Of(hand_, position), table_.runtime.random);
     const Decimal paid = Apply(move).value();
     const Audience audience = table_.seats.Followers();
     if (move.kind == Kind::Pack) return Proceed();
@@ -158,14 +163,19 @@ void Round::PlayBot() {
 
 void Round::AnswerAsBot() {
     const int position = hand_.Asked().value();
-    const bool accepts = bots_.at(position).AcceptsSideShow(ViewOf(position), table_.runtime.random);
+    const bool accepts = bots_.at(position).AcceptsSideShow(BotView::Of(hand_, position), table_.runtime.random);
     AnswerSideShow(kServerActor, accepts ? Kind::AcceptSideShow : Kind::RefuseSideShow);
 }
 
-BotView Round::ViewOf(int position) const {
-    const bool personLeft = std::ranges::any_of(
+bool Round::PersonLeft() const {
+    return std::ranges::any_of(
         hand_.Players(), [this](const Hand::Player& each) { return !each.packed && !bots_.contains(each.position); });
-    return BotView::Of(hand_, position, personLeft);
+}
+
+void Round::ShowDown() {
+    if (hand_.IsOver()) return;
+    hand_.ForceShowdown();
+    unshown_.push_back(hand_events::Ended{});
 }
 
 std::optional<Decimal> Round::Apply(const Move& move) {
