@@ -121,11 +121,7 @@ TEST_F(Dealer, AHammerCostsFifteenAndIsRefusedWithFewer) {
 }
 
 TEST_F(Dealer, AnAllInMakesASidePotAndUnmatchedChipsGoBack) {
-    asha.Bring(150);
-    Sit({&asha, &bela, &chand});
-    TurnOf(bela).Chaal();
-    TurnOf(chand).Chaal();
-    TurnOf(asha).Chaal();
+    AshaGoesAllIn();
     const auto pots = Await<std::vector<JsonUtils::SideChips>>(chand, Codes::SIDE_POT_EVENT);
     EXPECT_EQ(Json::Write(pots),
               R"([{"PotValue":450,"PotNumber":0,"TotalPot":2},{"PotValue":100,"PotNumber":1,"TotalPot":2}])");
@@ -136,6 +132,21 @@ TEST_F(Dealer, AnAllInMakesASidePotAndUnmatchedChipsGoBack) {
     EXPECT_EQ(Await(chand, Codes::MAX_POT_WINNER_EVENT).Items().size(), 2U);
     EXPECT_EQ(Gain(asha), 300);
     EXPECT_EQ(Gain(bela), -100);
+}
+
+TEST_F(Dealer, ALeaverForfeitsEvenAStakeThatNobodyMatched) {
+    AshaGoesAllIn();
+    TurnOf(bela).Chaal(200);
+    TurnOf(chand);
+    ASSERT_TRUE(bela.Leave());
+
+    // Only Chand can still bet, so the hand is shown down. Bela's raise, which nobody matched, is not given back: it
+    // goes to the last pot, which only Chand can win.
+    EXPECT_EQ(Await(asha, Codes::MAX_POT_WINNER_EVENT).Items().size(), 2U);
+    EXPECT_THAT(asha.EventsOf(Codes::RETURNED_CHIPS), testing::IsEmpty());
+    EXPECT_EQ(Gain(bela), -400);
+    EXPECT_EQ(Gain(asha), 300);
+    EXPECT_EQ(Gain(chand), 100);
 }
 
 TEST_F(Dealer, OnlyTheDealerChoosesTheVariationAndNotForLong) {
