@@ -209,11 +209,11 @@ private:
     sqlite3_vfs* vfs_ = sqlite3_vfs_find(nullptr);
 };
 
-// Reports how a hosted server stopped by itself.
-class Stop {
+// Reports why a hosted server's books failed, which stopped it.
+class FailedBooks {
 public:
-    explicit Stop(backend::HostOptions& options) {
-        options.onFailure = [reported = reported_](const QString& reason) { reported->set_value(reason); };
+    explicit FailedBooks(backend::HostOptions& options) {
+        options.onBooksFailed = [reported = reported_](const QString& reason) { reported->set_value(reason); };
     }
 
     std::optional<QString> Reason() {
@@ -235,13 +235,13 @@ bool ToldOfTheStop(const ScriptedClient& client) {
 // Every client, gamblers and bystanders, heard why before its connection closed, the port is shut, and of the hands
 // dealt only the one in play when the disk failed is void.
 void ExpectStoppedBeforeDealingAgain(
-    Stop& stop, Casino& casino, std::initializer_list<SocketClient*> bystanders, const QString& address,
+    FailedBooks& failed, Casino& casino, std::initializer_list<SocketClient*> bystanders, const QString& address,
     const std::function<void()>& step = [] {}) {
     ASSERT_TRUE(casino.PlayUntil([&] {
         step();
         return std::ranges::none_of(casino.gamblers, [](Gambler& gambler) { return gambler.Client().IsConnected(); });
     }));
-    EXPECT_THAT(stop.Reason().value_or("").toStdString(), testing::HasSubstr("can no longer save"));
+    EXPECT_THAT(failed.Reason().value_or("").toStdString(), testing::HasSubstr("can no longer save"));
     for (const Gambler& gambler : casino.gamblers) {
         EXPECT_TRUE(ToldOfTheStop(gambler));
         EXPECT_LE(gambler.dealt - gambler.told.GamePlayed, 1) << "only the hand in play when the disk broke is void";
@@ -266,7 +266,7 @@ TEST_F(Faults, AFailedSyncStopsTheServerBeforeItDealsAgainAndTellsEveryClient) {
     options.beforeSync = [broken] {
         if (*broken) throw std::runtime_error("the disk is gone");
     };
-    Stop stop(options);
+    FailedBooks failed(options);
     Host(options);
     Casino casino(server->Address(), 1);
     ASSERT_TRUE(casino.SitDown() && casino.PlayUntil([&] { return casino.HandsTold() > 0; }));
@@ -274,7 +274,7 @@ TEST_F(Faults, AFailedSyncStopsTheServerBeforeItDealsAgainAndTellsEveryClient) {
     *broken = true;
     SocketClient newcomer(server->Address());
     EXPECT_FALSE(newcomer.LogIn("asha")) << "no answer that the books may not hold";
-    ExpectStoppedBeforeDealingAgain(stop, casino, {&*talker, &*listener}, server->Address());
+    ExpectStoppedBeforeDealingAgain(failed, casino, {&*talker, &*listener}, server->Address());
     server.reset();
     ExpectBooksAgreeWith(folder, casino);
 }
@@ -289,7 +289,7 @@ TEST_F(Faults, AFullDiskStopsTheServerBeforeItDealsAgain) {
     backend::HostOptions options = Options();
     options.clockSpeed = backend::HostOptions::kSteppedClock;
     options.server.limits.dropAfter = std::chrono::hours(1);
-    Stop stop(options);
+    FailedBooks failed(options);
     Host(options);
     const auto step = [&] { server->Advance(100ms); };
     Casino casino(server->Address(), 1);
@@ -300,7 +300,7 @@ TEST_F(Faults, AFullDiskStopsTheServerBeforeItDealsAgain) {
 
     // Once a hand is settled, so that what the disk refuses is the next settlement.
     FullDisk::full = true;
-    ExpectStoppedBeforeDealingAgain(stop, casino, {&*talker, &*listener}, server->Address(), step);
+    ExpectStoppedBeforeDealingAgain(failed, casino, {&*talker, &*listener}, server->Address(), step);
     server.reset();
     FullDisk::full = false;
     ExpectBooksAgreeWith(folder, casino);
