@@ -1,5 +1,6 @@
 #include <QDeadlineTimer>
 #include <QScopeGuard>
+#include <QUrl>
 #include <atomic>
 #include <future>
 #include <list>
@@ -23,6 +24,8 @@ using Faults = BusyServer;
 
 constexpr auto kLobby = "normal_table1150Practice";
 constexpr int kClockSpeed = 150;
+// After which a server whose books have failed exits, whoever is still attached.
+constexpr std::chrono::seconds kLetGoTime{5};
 
 // Plays one blind stake a hand and then packs.
 class Gambler : public SocketClient {
@@ -279,6 +282,104 @@ TEST_F(Faults, AFailedSyncStopsTheServerBeforeItDealsAgainAndTellsEveryClient) {
     ExpectBooksAgreeWith(folder, casino);
 }
 
+// No client is dropped while the test holds the clock or the server's thread.
+backend::HostOptions Stepped(backend::HostOptions options) {
+    options.clockSpeed = backend::HostOptions::kSteppedClock;
+    options.server.limits.dropAfter = std::chrono::hours(1);
+    return options;
+}
+
+bool PlayAHand(Casino& casino, const std::function<void()>& step) {
+    return casino.SitDown() && casino.PlayUntil([&] {
+        step();
+        return casino.HandsTold() > 0;
+    });
+}
+
+// Lets a thread wait for a line that another one logs.
+class AwaitedLog {
+public:
+    explicit AwaitedLog(const char* text) {
+        text_ = text;
+        seen_ = false;
+        previous_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& line) {
+            if (line.contains(text_)) {
+                seen_ = true;
+                seen_.notify_all();
+            }
+            previous_(type, context, line);
+        });
+    }
+    ~AwaitedLog() { qInstallMessageHandler(previous_); }
+
+    void Await() const { seen_.wait(false); }
+
+private:
+    static inline const char* text_ = nullptr;
+    static inline std::atomic<bool> seen_ = false;
+    static inline QtMessageHandler previous_ = nullptr;
+};
+
+// A settlement's sync is held until the next deal, which breaks it and waits until the disk's thread has given up;
+// every timer that falls due after that deal must find the books failed.
+TEST_F(Faults, AFailedSyncIsSeenBeforeTheTimersThatFellDueMeanwhile) {
+    const AwaitedLog failedSync("the disk is gone");
+    std::atomic<bool> broken = false;
+    std::atomic<bool> syncing = false;
+    std::atomic<bool> go = false;
+    std::atomic<bool> armed = false;
+    int dealsAfterTheFailure = -1;
+    backend::HostOptions options = Stepped(Options());
+    options.beforeSync = [&] {
+        if (!broken) return;
+        syncing = true;
+        go.wait(false);
+        throw std::runtime_error("the disk is gone");
+    };
+    options.server.dealer.topCards = [&] {
+        if (dealsAfterTheFailure >= 0) ++dealsAfterTheFailure;
+        if (armed && dealsAfterTheFailure < 0) {
+            go = true;
+            go.notify_all();
+            failedSync.Await();
+            dealsAfterTheFailure = 0;
+        }
+        return backend::Deck();
+    };
+    const auto released = qScopeGuard([&] {
+        go = true;
+        go.notify_all();
+        server.reset();
+    });
+    FailedBooks failed(options);
+    Host(options);
+    const auto step = [&] { server->Advance(100ms); };
+    Casino casino(server->Address(), 1);
+    ASSERT_TRUE(PlayAHand(casino, step));
+
+    broken = true;
+    ASSERT_TRUE(casino.PlayUntil([&] {
+        step();
+        return syncing.load();
+    }));
+    armed = true;
+    server->Advance(std::chrono::minutes(10));
+    EXPECT_EQ(dealsAfterTheFailure, 0);
+    ExpectStoppedBeforeDealingAgain(failed, casino, {&*talker, &*listener}, server->Address());
+    server.reset();
+
+    // The settlement whose sync failed stands, as the disk kept it, though nobody heard of it; the hand dealt
+    // after it is void.
+    backend::Store books(folder.filePath("teenpatti.sqlite"));
+    EXPECT_TRUE(books.ledger.Audit());
+    for (const Gambler& gambler : casino.gamblers) {
+        ExpectBooksAgree(books, gambler, 0);
+        EXPECT_EQ(books.database.SelectOne("SELECT count(*) FROM hand_lines WHERE account = ?",
+                                           {gambler.UserId().toLongLong()}, &backend::Database::Row::Integer),
+                  gambler.told.GamePlayed + 1);
+    }
+}
+
 TEST_F(Faults, AFullDiskStopsTheServerBeforeItDealsAgain) {
     const FullDisk disk;
     // Before the disk is mended, no write of the server's may be under way.
@@ -286,17 +387,12 @@ TEST_F(Faults, AFullDiskStopsTheServerBeforeItDealsAgain) {
         server.reset();
         FullDisk::full = false;
     });
-    backend::HostOptions options = Options();
-    options.clockSpeed = backend::HostOptions::kSteppedClock;
-    options.server.limits.dropAfter = std::chrono::hours(1);
+    backend::HostOptions options = Stepped(Options());
     FailedBooks failed(options);
     Host(options);
     const auto step = [&] { server->Advance(100ms); };
     Casino casino(server->Address(), 1);
-    ASSERT_TRUE(casino.SitDown() && casino.PlayUntil([&] {
-        step();
-        return casino.HandsTold() > 0;
-    }));
+    ASSERT_TRUE(PlayAHand(casino, step));
 
     // Once a hand is settled, so that what the disk refuses is the next settlement.
     FullDisk::full = true;
@@ -323,12 +419,23 @@ void ExpectTheProgramExitsWithAFailure(const QTemporaryDir& folder, const char* 
 
     Casino casino(process.Address(), 1);
     ASSERT_TRUE(casino.SitDown() && casino.PlayUntil([&] { return casino.HandsTold() > 0; }));
+    const int port = QUrl("ws://" + process.Address()).port();
+    // It answers nothing, not even the farewell's close, so the stop waits for it as long as it may.
+    RawSocket deaf(port);
+    ASSERT_TRUE(deaf.Sit("deaf", kLobby));
+    RawSocket late(port);
     ASSERT_TRUE(QFile(broken).open(QIODevice::WriteOnly));
     ASSERT_TRUE(casino.PlayUntil([&] {
         return std::ranges::none_of(casino.gamblers, [](Gambler& gambler) { return gambler.Client().IsConnected(); });
     }));
     for (const Gambler& gambler : casino.gamblers) EXPECT_LE(gambler.dealt - gambler.told.GamePlayed, 1);
-    EXPECT_EQ(process.AwaitExit(), EXIT_FAILURE);
+
+    // An upgrade after the farewell is refused, or told of the stop, and let go either way.
+    late.Write(RawSocket::kUpgrade);
+    const QByteArray answer = late.ReadUntil("stopped");
+    EXPECT_TRUE(!answer.contains(" 101 ") || answer.contains("\"code\":12")) << answer.toStdString();
+    EXPECT_TRUE(late.Finish());
+    EXPECT_EQ(process.AwaitExit(kLetGoTime), EXIT_FAILURE);
     EXPECT_THAT(process.Output().toStdString(), testing::HasSubstr(cause));
     EXPECT_THAT(process.Output().toStdString(), testing::HasSubstr("teenpatti-server: The server has stopped"));
 }
