@@ -256,10 +256,18 @@ void ExpectStoppedBeforeDealingAgain(
     EXPECT_FALSE(SocketClient(address).Connect()) << "nobody else is let in";
 }
 
-void ExpectBooksAgreeWith(const QTemporaryDir& folder, const Casino& casino) {
+// With `unheardOf`, each gambler has exactly that many settled hands in the books that it was never told of.
+void ExpectBooksAgreeWith(const QTemporaryDir& folder, const Casino& casino,
+                          std::optional<std::int64_t> unheardOf = std::nullopt) {
     backend::Store books(folder.filePath("teenpatti.sqlite"));
     EXPECT_TRUE(books.ledger.Audit());
-    for (const Gambler& gambler : casino.gamblers) ExpectBooksAgree(books, gambler, 0);
+    for (const Gambler& gambler : casino.gamblers) {
+        ExpectBooksAgree(books, gambler, 0);
+        if (!unheardOf) continue;
+        EXPECT_EQ(books.database.SelectOne("SELECT count(*) FROM hand_lines WHERE account = ?",
+                                           {gambler.UserId().toLongLong()}, &backend::Database::Row::Integer),
+                  gambler.told.GamePlayed + *unheardOf);
+    }
 }
 
 TEST_F(Faults, AFailedSyncStopsTheServerBeforeItDealsAgainAndTellsEveryClient) {
@@ -370,14 +378,7 @@ TEST_F(Faults, AFailedSyncIsSeenBeforeTheTimersThatFellDueMeanwhile) {
 
     // The settlement whose sync failed stands, as the disk kept it, though nobody heard of it; the hand dealt
     // after it is void.
-    backend::Store books(folder.filePath("teenpatti.sqlite"));
-    EXPECT_TRUE(books.ledger.Audit());
-    for (const Gambler& gambler : casino.gamblers) {
-        ExpectBooksAgree(books, gambler, 0);
-        EXPECT_EQ(books.database.SelectOne("SELECT count(*) FROM hand_lines WHERE account = ?",
-                                           {gambler.UserId().toLongLong()}, &backend::Database::Row::Integer),
-                  gambler.told.GamePlayed + 1);
-    }
+    ExpectBooksAgreeWith(folder, casino, 1);
 }
 
 TEST_F(Faults, AFullDiskStopsTheServerBeforeItDealsAgain) {
@@ -399,7 +400,8 @@ TEST_F(Faults, AFullDiskStopsTheServerBeforeItDealsAgain) {
     ExpectStoppedBeforeDealingAgain(failed, casino, {&*talker, &*listener}, server->Address(), step);
     server.reset();
     FullDisk::full = false;
-    ExpectBooksAgreeWith(folder, casino);
+    // The settlement that the disk refused is void.
+    ExpectBooksAgreeWith(folder, casino, 0);
 }
 
 // Once the file that `trigger` names exists, the preloaded library breaks the disk, and the server logs `cause`.
