@@ -48,7 +48,7 @@ Application::Application(const Settings& settings, Peripherals peripherals)
     engine_.Step();
 }
 
-void Application::ShowServerStopped() {
+void Application::ShowBooksFailed() {
     engine_.LongLivedLayer().Instantiate("server_stopped");
 }
 

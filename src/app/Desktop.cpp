@@ -64,12 +64,12 @@ void Desktop::HostOrJoin(const backend::DealerOptions& dealer) {
                                                         .appId = settings_.roomAppId,
                                                         .web = {.honourTestReceipts = true},
                                                         .dealer = dealer},
-                                             .onFailure = [this](const QString& reason) {
+                                             .onBooksFailed = [this](const QString& reason) {
                                                  QMetaObject::invokeMethod(
                                                      &here_,
                                                      [this, reason] {
-                                                         failure_ = reason;
-                                                         if (showFailure_) showFailure_(reason);
+                                                         booksFailed_ = reason;
+                                                         if (showBooksFailed_) showBooksFailed_(reason);
                                                      },
                                                      Qt::QueuedConnection);
                                              }});
@@ -79,9 +79,9 @@ void Desktop::HostOrJoin(const backend::DealerOptions& dealer) {
     settings_.server = AddressOfListener(server_ ? server_->Address() : settings_.listen).toString();
 }
 
-void Desktop::WhenServerFails(std::function<void(const QString& reason)> show) {
-    showFailure_ = std::move(show);
-    if (failure_ && showFailure_) showFailure_(*failure_);
+void Desktop::OnBooksFailed(std::function<void(const QString& reason)> show) {
+    showBooksFailed_ = std::move(show);
+    if (booksFailed_ && showBooksFailed_) showBooksFailed_(*booksFailed_);
 }
 
 Peripherals Desktop::NewPeripherals() const {

@@ -152,7 +152,7 @@ TEST_F(Splash, ASecondControllerGoesWithoutTakingTheCallbacks) {
 }
 
 TEST_F(Splash, KeepsTryingUntilTheServerIsThere) {
-    link.Stop();
+    link.Crash();
     Launch();
     Step(20);
     EXPECT_TRUE(Sees("Connecting to server"));

@@ -58,7 +58,7 @@ backend::HostOptions ReadOptions() {
             QStringLiteral("--bots-fill-to takes a number from 0 to %1").arg(backend::kSeatCount));
     }
     // As a crash would, which the books are made to survive: once the disk has failed them nothing more may touch it.
-    options.onFailure = [](const QString& reason) {
+    options.onBooksFailed = [](const QString& reason) {
         std::fprintf(stderr, "teenpatti-server: %s\n", qPrintable(reason));
         std::_Exit(EXIT_FAILURE);
     };

@@ -42,13 +42,13 @@ class HostedServer::Listener {
 public:
     // The port comes first: who finds it taken may join the server there, and has then touched nothing.
     explicit Listener(const HostOptions& options)
-        : lock_(QDir(options.server.dataFolder).filePath("server.lock")), onFailure_(options.onFailure) {
+        : lock_(QDir(options.server.dataFolder).filePath("server.lock")), onBooksFailed_(options.onBooksFailed) {
         if (!(options.clockSpeed >= 0)) throw StartError("the clock cannot run backwards");
         Listen(options.listen);
         Claim(options.server.dataFolder);
         try {
             game_.Open(options, acceptor_, [this](const QString& reason) {
-                failure_ = reason;
+                booksFailed_ = reason;
                 game_.Io().stop();
             });
         } catch (const StartError&) {
@@ -63,7 +63,7 @@ public:
     tcp::endpoint Endpoint() const { return acceptor_.local_endpoint(); }
     void Run() {
         game_.Run();
-        if (!failure_) return;
+        if (!booksFailed_) return;
         {
             const std::lock_guard lock(running_);
             ended_ = true;
@@ -71,7 +71,7 @@ public:
             game_.Io().restart();
             game_.Io().poll();
         }
-        if (onFailure_) onFailure_(*failure_);
+        if (onBooksFailed_) onBooksFailed_(*booksFailed_);
     }
     void Stop() { game_.Io().stop(); }
 
@@ -122,8 +122,8 @@ private:
     }
 
     QLockFile lock_;
-    std::function<void(const QString&)> onFailure_;
-    std::optional<QString> failure_;
+    std::function<void(const QString&)> onBooksFailed_;
+    std::optional<QString> booksFailed_;
     std::mutex running_;
     bool ended_ = false;
     GameThread game_;

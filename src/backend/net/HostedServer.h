@@ -22,9 +22,10 @@ struct HostOptions {
     ServerOptions server;
     // Runs on the disk's thread before each sync. By blocking or throwing, a test makes the disk slow or broken.
     std::function<void()> beforeSync;
-    // The server stops by itself when its books can no longer be written or synced. This is called on its thread once
-    // every client has been told, with a line fit to show.
-    std::function<void(const QString& reason)> onFailure;
+    // The server stops by itself when its books fail, as they do when they can no longer be written or synced. This is
+    // called on its thread once every client has been told and let go, or a few seconds after the failure whatever is
+    // still attached then, with a line fit to show.
+    std::function<void(const QString& reason)> onBooksFailed;
 };
 
 // Its text is one line, fit to show.

@@ -78,7 +78,10 @@ class RoomSession final : public Peer, public std::enable_shared_from_this<RoomS
 public:
     RoomSession(Socket socket, GameThread& game)
         : stream_(std::move(socket), game), deadline_(stream_.get_executor()), game_(game) {}
-    ~RoomSession() { game_.Detach(*this); }
+    ~RoomSession() {
+        game_.Detach(*this);
+        game_.Detach(stream_.next_layer());
+    }
 
     void Accept(const Request& upgrade, Origin origin) {
         stream_.read_message_max(game_.ClientLimits().frameBytes);
@@ -90,7 +93,9 @@ public:
         });
 
         AbortAfter(deadline_, kHeaderTime, weak_from_this(), stream_.next_layer());
+        game_.Attach(stream_.next_layer());
         stream_.async_accept(upgrade, [this, self = shared_from_this(), origin = std::move(origin)](ErrorCode error) {
+            game_.Detach(stream_.next_layer());
             if (error) return;
             deadline_.cancel();
             game_.Attach(*this);
@@ -104,7 +109,7 @@ public:
         // One answer may be larger than the bound; a backlog may not.
         if (queuedBytes_ > game_.ClientLimits().sendQueueBytes) return Abort(stream_.next_layer());
         // Whatever is said once the books have failed, such as the farewell, must not be forgotten with what waited.
-        if (game_.Commits().HasFailed()) ForgetUnsynced();
+        if (game_.Commits().HaveBooksFailed()) ForgetUnsynced();
         queuedBytes_ += frame.size();
         queue_.push_back({frame, game_.Commits().Current()});
         if (queue_.size() == 1) Write();
@@ -183,8 +188,13 @@ public:
           deadline_(socket_.get_executor()),
           address_(std::move(address)),
           game_(game),
-          bodies_(std::move(bodies)) {}
-    ~HttpSession() { bodies_->reserved -= reserved_; }
+          bodies_(std::move(bodies)) {
+        game_.Attach(socket_);
+    }
+    ~HttpSession() {
+        bodies_->reserved -= reserved_;
+        game_.Detach(socket_);
+    }
 
     void ReadHeader() {
         parser_.emplace();
@@ -218,6 +228,7 @@ private:
         if (error) return Fail(error);
         const Request request = parser_->release();
         if (websocket::is_upgrade(request)) {
+            game_.Detach(socket_);
             const Origin origin{address_, Bytes(request[http::field::host])};
             return std::make_shared<RoomSession>(std::move(socket_), game_)->Accept(request, origin);
         }

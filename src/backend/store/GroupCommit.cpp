@@ -31,14 +31,19 @@ GroupCommit::GroupCommit(Database& database, Executor& disk, std::function<void(
 
 void GroupCommit::EndStep() {
     current_ = 0;
+    if (!CheckForFailedBooks() && !working_ && written_ > synced_) StartJob();
+}
+
+bool GroupCommit::CheckForFailedBooks() {
     // A full disk fails writes rather than syncs. Nothing that the books refused can be settled, so the server stops
     // as it does for a failed sync, rather than refuse each operation in turn.
-    if (!failed_ && database_.HasFailedDisk()) return Fail("The disk refused a write");
-    if (!working_ && !failed_ && written_ > synced_) StartJob();
+    if (!booksFailed_ && database_.HasFailedDisk()) BooksFailed("The disk refused a write");
+    if (!booksFailed_ && syncFailed_.load(std::memory_order_acquire)) BooksFailed("A sync failed");
+    return booksFailed_;
 }
 
 void GroupCommit::Await(Ticket ticket, Waiter waiter) {
-    if (IsDurable(ticket) || failed_) return waiter(IsDurable(ticket));
+    if (IsDurable(ticket) || booksFailed_) return waiter(IsDurable(ticket));
     waiters_.emplace(ticket, std::move(waiter));
 }
 
@@ -50,18 +55,23 @@ void GroupCommit::StartJob() {
 }
 
 void GroupCommit::Work() {
-    if (beforeSync_) beforeSync_();
-    if (fdatasync(log_.handle()) != 0) throw std::system_error(errno, std::generic_category(), "syncing the books");
+    try {
+        if (beforeSync_) beforeSync_();
+        if (fdatasync(log_.handle()) != 0) throw std::system_error(errno, std::generic_category(), "syncing the books");
+    } catch (...) {
+        syncFailed_.store(true, std::memory_order_release);
+        throw;
+    }
     job_.synced = true;
     if (job_.checkpoint) job_.copiedPages = checkpointer_.Checkpoint();
 }
 
 void GroupCommit::FinishJob() {
     working_ = false;
-    if (failed_) return;
+    if (booksFailed_) return;
     if (job_.synced) synced_ = job_.upTo;
-    if (!job_.synced) return Fail("A sync failed");
-    if (checkpointer_.HasFailedDisk()) return Fail("The disk refused a write");
+    if (!job_.synced) return BooksFailed("A sync failed");
+    if (checkpointer_.HasFailedDisk()) return BooksFailed("The disk refused a write");
     while (!waiters_.empty() && IsDurable(waiters_.begin()->first)) waiters_.extract(waiters_.begin()).mapped()(true);
 
     if (job_.checkpoint && logPages_ >= kLongLog) copiedPages_ = job_.copiedPages;
@@ -70,15 +80,15 @@ void GroupCommit::FinishJob() {
     EndStep();
 }
 
-void GroupCommit::Fail(const char* cause) {
-    failed_ = true;
+void GroupCommit::BooksFailed(const char* cause) {
+    booksFailed_ = true;
     qCritical("%s: the books take no more changes until the server is started again", cause);
     database_.RunScript("PRAGMA query_only = ON");
     while (!waiters_.empty()) {
         auto waiter = waiters_.extract(waiters_.begin());
         waiter.mapped()(IsDurable(waiter.key()));
     }
-    if (whenFailed_) whenFailed_();
+    if (onBooksFailed_) onBooksFailed_();
 }
 
 }  // namespace backend

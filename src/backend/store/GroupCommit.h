@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFile>
+#include <atomic>
 #include <map>
 
 #include "backend/runtime/Runtime.h"
@@ -28,11 +29,15 @@ public:
 
     bool IsDurable(Ticket ticket) const { return ticket <= synced_; }
     // May call back at once. After a failed sync, or a write that the disk refused, nobody knows what the disk holds:
-    // every waiter gets false, and the database refuses all further writes.
+    // the books have failed. Every waiter gets false, and the database refuses all further writes.
     void Await(Ticket ticket, Waiter waiter);
-    // Called once the books have failed so, after the waiters.
-    void WhenFailed(std::function<void()> action) { whenFailed_ = std::move(action); }
-    bool HasFailed() const { return failed_; }
+    // Called once when the books fail, after the waiters.
+    void OnBooksFailed(std::function<void()> action) { onBooksFailed_ = std::move(action); }
+    bool HaveBooksFailed() const { return booksFailed_; }
+    // Between any two things that the game thread does, never inside one: fails the books if the disk has failed them,
+    // and says whether it has. A sync that failed counts at once, before the disk's thread has handed its work back, so
+    // that nothing that fell due meanwhile runs on the books.
+    bool CheckForFailedBooks();
 
 private:
     struct Job {
@@ -45,7 +50,7 @@ private:
     void StartJob();
     void Work();
     void FinishJob();
-    void Fail(const char* cause);
+    void BooksFailed(const char* cause);
 
     Database& database_;
     Executor& disk_;
@@ -55,9 +60,11 @@ private:
     Ticket synced_ = 0;
     int logPages_ = 0;
     int copiedPages_ = 0;
-    bool failed_ = false;
+    bool booksFailed_ = false;
     std::multimap<Ticket, Waiter> waiters_;
-    std::function<void()> whenFailed_;
+    std::function<void()> onBooksFailed_;
+    // Set by the disk's thread.
+    std::atomic<bool> syncFailed_ = false;
 
     // While there is a job, these belong to the disk's thread.
     bool working_ = false;

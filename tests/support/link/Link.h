@@ -36,9 +36,10 @@ public:
     // Advances until the condition holds; false when it still does not after `limit`.
     bool AdvanceUntil(const std::function<bool()>& condition, backend::Millis limit = std::chrono::minutes(5));
 
-    // Stops as a crash does: connections break and unfinished background work is lost. The data folder stays.
-    void Stop();
+    // As the process would: connections break and unfinished background work is lost. The data folder stays.
+    void Crash();
     void Start();
+    // Crashes and starts again.
     void Restart();
     bool IsRunning() const { return core_ != nullptr; }
 
