@@ -130,13 +130,10 @@ bool Round::IsTurnOf(const Seat& seat) const {
 }
 
 void Round::Resync(Seat& seat) {
-    if (seat.resync.Pending()) return;
-    // The sender is already playing its move, and the end of that would undo a snapshot sent now.
-    seat.resync = table_.After(pacing::kStakeFlight + pacing::kAfterInterruption, [this, &seat] {
-        if (!seat.FollowsHand() || stage_ == Stage::Over) return;
-        table_.Send(seat, Codes::FOREGROUND_PLAYER, Snapshot());
-        TellTurn(seat);
-    });
+    // At once: the sender is already playing its move, and the snapshot both stops that and undoes it.
+    if (!seat.FollowsHand() || stage_ == Stage::Over) return;
+    table_.Send(seat, Codes::FOREGROUND_PLAYER, Snapshot());
+    TellTurn(seat);
 }
 
 void Round::PlayBot() {

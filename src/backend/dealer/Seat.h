@@ -37,7 +37,6 @@ struct Seat {
     bool owedTurn = false;  // it took a snapshot between two turns
     int handsMissed = 0;
 
-    Timer resync;
     Timer topUp;
 
     bool IsBot() const { return actor < 0; }

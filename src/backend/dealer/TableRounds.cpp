@@ -26,10 +26,7 @@ void Table::StartAfter(Millis delay) {
 }
 
 void Table::Start() {
-    for (Seat& seat : table_.seats) {
-        seat.dealtIn = seat.dealer = seat.owedTurn = false;
-        seat.resync.Cancel();
-    }
+    for (Seat& seat : table_.seats) seat.dealtIn = seat.dealer = seat.owedTurn = false;
     round_.reset();
     for (Seat* person : table_.seats.People()) {
         if (!person->connected) {
@@ -149,7 +146,6 @@ void Table::EndRound(Millis display) {
 }
 
 void Table::VoidRound() {
-    for (Seat& seat : table_.seats) seat.resync.Cancel();
     round_.reset();
     StartAfter(pacing::kGathering);
     for (Seat* person : table_.seats.People()) SendRules(*person);
