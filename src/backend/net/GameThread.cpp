@@ -40,6 +40,7 @@ std::size_t ConnectionsThatFit(std::size_t wanted) {
 
 GameThread::~GameThread() {
     stopped_ = nullptr;
+    closed_ = nullptr;
     workers_.Abandon();
     disk_.Finish();
 }
@@ -61,18 +62,29 @@ void GameThread::Open(const HostOptions& options, Acceptor& listener,
 // As databases do when a sync fails: nobody knows what the disk holds, so the server plays no further on it. A disk
 // that refuses writes is no better.
 void GameThread::Stop() {
-    stopping_ = true;
+    Close({RoomErrorCode::ServerFault, kStopReason}, [this] {
+        if (stopped_) stopped_(kStopReason);
+    });
+}
+
+void GameThread::Close(const RoomError& farewell, std::function<void()> closed) {
+    if (std::exchange(stopping_, true)) return;
+    closed_ = std::move(closed);
     timer_.cancel();
     ErrorCode ignored;
     listener_->close(ignored);
-    const QByteArray farewell = frames::EncodeFromServer(frames::Error{{RoomErrorCode::ServerFault, kStopReason}});
-    for (Peer* peer : peers_) peer->Send(farewell);
+    const QByteArray frame = frames::EncodeFromServer(frames::Error{farewell});
+    for (Peer* peer : peers_) peer->Send(frame);
     core_->Rooms().Shutdown();
-    if (peers_.empty() && stopped_) stopped_(kStopReason);
+    if (peers_.empty()) LetGo();
 }
 
 void GameThread::Detach(Peer& peer) {
-    if (peers_.erase(&peer) && stopping_ && peers_.empty() && stopped_) stopped_(kStopReason);
+    if (peers_.erase(&peer) && stopping_ && peers_.empty()) LetGo();
+}
+
+void GameThread::LetGo() {
+    if (const auto closed = std::exchange(closed_, nullptr)) closed();
 }
 
 void GameThread::Run() {

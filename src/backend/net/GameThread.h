@@ -27,6 +27,8 @@ public:
     // When the books can no longer be written or made durable the listener is closed, and `stopped` is called once
     // every room client has been told why and let go.
     void Open(const HostOptions& options, Acceptor& listener, std::function<void(const QString& reason)> stopped);
+    // Ends the game in good order, likewise: `closed` is called once every room client has heard the farewell.
+    void Close(const RoomError& farewell, std::function<void()> closed);
     // Until Io() is stopped.
     void Run();
     void Advance(Millis time);
@@ -73,6 +75,7 @@ private:
     void CatchUp();
     void Settle();
     void Stop();
+    void LetGo();
 
     const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     double speed_ = 1;
@@ -82,6 +85,7 @@ private:
     // Before the loop, whose end destroys the sessions that are still open.
     std::unordered_set<Peer*> peers_;
     std::function<void(const QString&)> stopped_;
+    std::function<void()> closed_;
     Acceptor* listener_ = nullptr;
     bool stopping_ = false;
     asio::io_context io_{1};
