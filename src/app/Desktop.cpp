@@ -64,6 +64,7 @@ void Desktop::HostOrJoin(const backend::DealerOptions& dealer) {
                                                         .appId = settings_.roomAppId,
                                                         .web = {.honourTestReceipts = true},
                                                         .dealer = dealer},
+                                             .inGameWindow = true,
                                              .onBooksFailed = [this](const QString& reason) {
                                                  QMetaObject::invokeMethod(
                                                      &here_,

@@ -125,3 +125,21 @@ TEST_F(Multiplayer, TwoWindowsShareTheServerThatTheFirstHosts) {
     Finish(host.Process());
     WaitFor("the lobby's notice", [&] { return guest.Shows("reconnectPopup"); });
 }
+
+TEST_F(Multiplayer, TheHostClosesAndTheGuestIsTold) {
+    constexpr double kSoon = 15;
+    Player& host = OpenWindow("asha");
+    Player& guest = OpenWindow("bela");
+    LogIn({&host, &guest});
+    const QString coins = guest.TextOf("coins");
+
+    Finish(host.Process());
+    WaitFor(
+        "the guest to be told", [&] { return guest.Sees("The game that hosted the server has been closed"); }, kSoon);
+    Snapshot({&guest}, "host_closed");
+
+    // A window that hosts again on that address brings the guest back by itself.
+    OpenWindow(host.name);
+    WaitFor("the guest back in the lobby",
+            [&] { return guest.View().loggedIn && !guest.Shows("reconnectPopup") && guest.TextOf("coins") == coins; });
+}

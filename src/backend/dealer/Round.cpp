@@ -138,7 +138,7 @@ bool Round::Show(const TurnBegan&) {
         const Millis pondering(table_.runtime.random.Below(pacing::kBotPondering.count()));
         Wait(pacing::kBotThinking + pondering, &Round::PlayBot);
     } else {
-        Wait(pacing::kTurn, &Round::TimeOut);
+        Wait(pacing::kTurn + pacing::kLateMove, &Round::TimeOut);
     }
     return false;
 }

@@ -130,12 +130,17 @@ bool Round::IsTurnOf(const Seat& seat) const {
 }
 
 void Round::Resync(Seat& seat) {
-    if (seat.resync.Pending()) return;
-    // The sender is already playing its move, and the end of that would undo a snapshot sent now.
-    seat.resync = table_.After(pacing::kStakeFlight + pacing::kAfterInterruption, [this, &seat] {
-        if (!seat.FollowsHand() || stage_ == Stage::Over) return;
-        table_.Send(seat, Codes::FOREGROUND_PLAYER, Snapshot());
-        TellTurn(seat);
+    // A sender of bad moves in a row gets one snapshot a second at most, and one after the last of them.
+    if (seat.resync.Pending()) {
+        seat.resyncOwed = true;
+        return;
+    }
+    // At once: the sender is already playing its move, and the snapshot both stops that and undoes it.
+    if (!seat.FollowsHand() || stage_ == Stage::Over) return;
+    table_.Send(seat, Codes::FOREGROUND_PLAYER, Snapshot());
+    TellTurn(seat);
+    seat.resync = table_.After(pacing::kAfterInterruption, [this, &seat] {
+        if (std::exchange(seat.resyncOwed, false)) Resync(seat);
     });
 }
 

@@ -21,10 +21,6 @@ constexpr auto kBooksFailed = "The server has stopped: it can no longer save the
 // Each room client is let go within its farewell time; this bounds whatever else might keep the end waiting.
 constexpr std::chrono::seconds kLetGoTime{5};
 
-QByteArray Farewell() {
-    return frames::EncodeFromServer(frames::Error{{RoomErrorCode::ServerFault, kBooksFailed}});
-}
-
 // What the server itself keeps open: the books, their log, the lock, the listener, the loop, the standard streams.
 constexpr rlim_t kOwnDescriptors = 64;
 // A client past the bound still needs a descriptor to be told so, as do those who only fetch a picture.
@@ -46,6 +42,7 @@ std::size_t ConnectionsThatFit(std::size_t wanted) {
 
 GameThread::~GameThread() {
     onBooksFailed_ = nullptr;
+    closed_ = nullptr;
     workers_.Abandon();
     disk_.Finish();
 }
@@ -67,36 +64,48 @@ void GameThread::Open(const HostOptions& options, Acceptor& listener,
 // As databases do when a sync fails: nobody knows what the disk holds, so the server plays no further on it. A disk
 // that refuses writes is no better.
 void GameThread::BooksFailed() {
-    booksFailed_ = true;
+    Close({RoomErrorCode::ServerFault, kBooksFailed}, [this] {
+        if (const auto report = std::exchange(onBooksFailed_, nullptr)) report(kBooksFailed);
+    });
+}
+
+void GameThread::Close(const RoomError& farewell, std::function<void()> closed) {
+    if (closing_) {
+        // Every room client has already heard one farewell.
+        if (closed) closed();
+        return;
+    }
+    closing_ = true;
+    closed_ = std::move(closed);
+    farewell_ = frames::EncodeFromServer(frames::Error{farewell});
     timer_.cancel();
     ErrorCode ignored;
     listener_->close(ignored);
     // Half-way through an upgrade too: it would come to a room that nobody serves.
     for (Socket* socket : std::exchange(sockets_, {})) socket->close(ignored);
-    const QByteArray farewell = Farewell();
-    for (Peer* peer : peers_) peer->Send(farewell);
+    for (Peer* peer : peers_) peer->Send(farewell_);
     core_->Rooms().Shutdown();
     letGo_.expires_after(kLetGoTime);
     letGo_.async_wait([this](ErrorCode error) {
-        if (!error) ReportBooksFailed();
+        if (!error) LetGo();
     });
-    if (peers_.empty()) ReportBooksFailed();
+    if (peers_.empty()) LetGo();
 }
 
-void GameThread::ReportBooksFailed() {
+void GameThread::LetGo() {
     letGo_.cancel();
-    if (const auto report = std::exchange(onBooksFailed_, nullptr)) report(kBooksFailed);
+    if (const auto closed = std::exchange(closed_, nullptr)) closed();
 }
 
 void GameThread::Attach(Peer& peer) {
     peers_.insert(&peer);
-    if (!booksFailed_) return;
-    peer.Send(Farewell());
+    if (!closing_) return;
+    peer.Send(farewell_);
     peer.Close();
 }
 
 void GameThread::Detach(Peer& peer) {
-    if (peers_.erase(&peer) && peers_.empty() && booksFailed_) ReportBooksFailed();
+    if (peers_.erase(&peer) && peers_.empty() && closing_) LetGo();
 }
 
 void GameThread::Run() {
@@ -125,7 +134,7 @@ void GameThread::Settle() {
     RunTimersUntil(scheduler_.Now());
     commits_->EndStep();
     const std::optional<Millis> due = scheduler_.NextDue();
-    if (!due || IsStepped() || booksFailed_ || (armedFor_ && *armedFor_ <= *due)) return;
+    if (!due || IsStepped() || closing_ || (armedFor_ && *armedFor_ <= *due)) return;
 
     armedFor_ = due;
     timer_.expires_at(start_ + std::chrono::ceil<std::chrono::microseconds>(*due / speed_));

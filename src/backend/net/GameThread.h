@@ -28,6 +28,9 @@ public:
     // `onBooksFailed` is called with a line fit to show once every room client has been told why and let go, or at the
     // deadline, whatever is still attached then.
     void Open(const HostOptions& options, Acceptor& listener, std::function<void(const QString& reason)> onBooksFailed);
+    // Ends the game in good order, likewise, with the farewell given: `closed` is called once every room client has
+    // heard it, or at the deadline.
+    void Close(const RoomError& farewell, std::function<void()> closed);
     // Until Io() is stopped.
     void Run();
     void Advance(Millis time);
@@ -44,10 +47,10 @@ public:
         Settle();
     }
 
-    // The room connections, which are told why when the books fail. One that comes after is told at once.
+    // The room connections, which are told why when the game closes. One that comes after is told at once.
     void Attach(Peer& peer);
     void Detach(Peer& peer);
-    // The connections that are not room connections (yet), which the failure of the books simply closes.
+    // The connections that are not room connections (yet), which closing the game simply closes.
     void Attach(Socket& socket) { sockets_.insert(&socket); }
     void Detach(Socket& socket) { sockets_.erase(&socket); }
 
@@ -78,7 +81,7 @@ private:
     void RunTimersUntil(Millis time);
     void Settle();
     void BooksFailed();
-    void ReportBooksFailed();
+    void LetGo();
 
     const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     double speed_ = 1;
@@ -89,7 +92,9 @@ private:
     std::unordered_set<Peer*> peers_;
     std::unordered_set<Socket*> sockets_;
     std::function<void(const QString&)> onBooksFailed_;
-    bool booksFailed_ = false;
+    std::function<void()> closed_;
+    QByteArray farewell_;
+    bool closing_ = false;
     Acceptor* listener_ = nullptr;
     asio::io_context io_{1};
     IoTimer timer_{io_};

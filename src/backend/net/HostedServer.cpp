@@ -17,6 +17,9 @@ using asio::ip::tcp;
 
 // Out of file descriptors, accepting again at once would only spin.
 constexpr Millis kAcceptPause{100};
+// On the loopback a farewell is heard at once; a window that closes waits no longer than this for a guest far away.
+constexpr auto kFarewellPatience = std::chrono::seconds(1);
+constexpr auto kHostClosed = "The game that hosted the server has been closed";
 
 tcp::endpoint Resolve(asio::io_context& io, const QString& listen) {
     const QUrl url("tcp://" + listen, QUrl::StrictMode);
@@ -42,7 +45,9 @@ class HostedServer::Listener {
 public:
     // The port comes first: who finds it taken may join the server there, and has then touched nothing.
     explicit Listener(const HostOptions& options)
-        : lock_(QDir(options.server.dataFolder).filePath("server.lock")), onBooksFailed_(options.onBooksFailed) {
+        : lock_(QDir(options.server.dataFolder).filePath("server.lock")),
+          onBooksFailed_(options.onBooksFailed),
+          inGameWindow_(options.inGameWindow) {
         if (!(options.clockSpeed >= 0)) throw StartError("the clock cannot run backwards");
         Listen(options.listen);
         Claim(options.server.dataFolder);
@@ -73,7 +78,10 @@ public:
         }
         if (onBooksFailed_) onBooksFailed_(*booksFailed_);
     }
-    void Stop() { game_.Io().stop(); }
+    void Stop() {
+        if (inGameWindow_) SayFarewell();
+        game_.Io().stop();
+    }
 
     void Advance(Millis time) {
         const auto step = std::make_shared<std::packaged_task<void()>>([this, time] { game_.Advance(time); });
@@ -87,6 +95,18 @@ public:
     }
 
 private:
+    void SayFarewell() {
+        const auto heard = std::make_shared<std::promise<void>>();
+        {
+            const std::lock_guard lock(running_);
+            if (ended_) return;
+            asio::post(game_.Io(), [this, heard] {
+                game_.Close({RoomErrorCode::HostClosed, kHostClosed}, [heard] { heard->set_value(); });
+            });
+        }
+        heard->get_future().wait_for(kFarewellPatience);
+    }
+
     void Listen(const QString& listen) {
         const tcp::endpoint endpoint = Resolve(game_.Io(), listen);
         try {
@@ -123,6 +143,7 @@ private:
 
     QLockFile lock_;
     std::function<void(const QString&)> onBooksFailed_;
+    const bool inGameWindow_;
     std::optional<QString> booksFailed_;
     std::mutex running_;
     bool ended_ = false;

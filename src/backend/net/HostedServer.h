@@ -20,6 +20,9 @@ struct HostOptions {
     // Above 1 the game runs faster than real time. How long a client may stay silent does not change.
     double clockSpeed = 1;
     ServerOptions server;
+    // A game window hosts it. When that closes, every room client is told so before its connection ends, and can tell
+    // it from a lost one.
+    bool inGameWindow = false;
     // Runs on the disk's thread before each sync. By blocking or throwing, a test makes the disk slow or broken.
     std::function<void()> beforeSync;
     // The server stops by itself when its books fail, as they do when they can no longer be written or synced. This is

@@ -44,6 +44,21 @@ TEST_F(Sockets, AClientGetsItsLoginBackWhenTheServerIsBack) {
     EXPECT_TRUE(talker->Ask("GetProfile"));
 }
 
+TEST_F(Sockets, OnlyAWindowThatHostsTheServerSaysWhyItHasGone) {
+    for (const bool inGameWindow : {false, true}) {
+        backend::HostOptions options = Options();
+        options.inGameWindow = inGameWindow;
+        Host(options);
+        server.reset();
+        for (auto* player : {&talker, &listener}) {
+            EXPECT_TRUE((*player)->Await([&] { return !(*player)->Client().IsConnected(); }));
+            const auto farewell = (*player)->Client().Farewell();
+            EXPECT_EQ(farewell ? std::optional(farewell->code) : std::nullopt,
+                      inGameWindow ? std::optional(RoomErrorCode::HostClosed) : std::nullopt);
+        }
+    }
+}
+
 TEST_F(Sockets, AnUnusableAddressEndsInADisconnection) {
     for (const char* address : {"", "127.0.0.1:99999", "not an address"}) {
         SocketClient client(address);
