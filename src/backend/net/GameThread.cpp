@@ -17,6 +17,9 @@ Limits InGameTime(Limits limits, double speed) {
     return limits;
 }
 
+// Of the real clock: long enough that the log's starting over costs little, short enough that it stays small.
+constexpr Millis kCheckpointPeriod{1000};
+
 constexpr auto kStopReason = "The server has stopped: it can no longer save the books";
 
 // What the server itself keeps open: the books, their log, the lock, the listener, the loop, the standard streams.
@@ -55,6 +58,8 @@ void GameThread::Open(const HostOptions& options, Acceptor& listener,
     core_ = std::make_unique<ServerCore>(Runtime{scheduler_, random_, workers_}, server);
     commits_.emplace(core_->Books().database, disk_, options.beforeSync);
     commits_->WhenFailed([this] { Stop(); });
+    commits_->CheckpointEvery(scheduler_,
+                              IsStepped() ? kCheckpointPeriod : std::chrono::ceil<Millis>(kCheckpointPeriod * speed_));
     Settle();
 }
 
