@@ -38,7 +38,7 @@ Checksum Continue(Checksum sum, const char* bytes, qint64 size, bool bigEndian) 
 }
 
 [[noreturn]] void Damaged(const QString& what) {
-    throw DamagedBooks(("database: its log " + what + "; nothing was changed").toStdString());
+    throw DamagedBooks(("database: its log " + what).toStdString());
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ using Field = Database::HeaderField;
 
 void PrepareBooks(Database& database) {
     const std::int64_t mark = database.Header(Field::ApplicationId);
-    std::int64_t version = database.Header(Field::UserVersion);
+    const std::int64_t startVersion = database.Header(Field::UserVersion);
+    std::int64_t version = startVersion;
     const bool fresh = mark == 0 && version == 0 && !database.Exists("SELECT 1 FROM sqlite_master", {});
     // The first version's books carried no mark, and are known by their version and their accounts.
     const bool unmarkedOfOurs =
@@ -32,6 +33,8 @@ void PrepareBooks(Database& database) {
         });
     }
     if (mark != kBooksMark) database.SetHeader(Field::ApplicationId, kBooksMark);
+    // So that what was written here, an upgrade's new index perhaps, does not wait in the log for the first commit.
+    if (fresh || mark != kBooksMark || version != startVersion) database.Checkpoint();
 }
 
 }  // namespace backend

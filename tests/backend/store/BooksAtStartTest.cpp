@@ -138,6 +138,10 @@ TEST_F(BooksAtStart, BooksWithADamagedPageAreRefusedAndLeftAsItWas) {
     {
         Store store(Books());
         for (int number = 0; number < 200; ++number) store.OpenAccount({.userName = QString("p%1").arg(number)});
+        // A line of a hand, of which SQLite's check reports a NULL that is not there.
+        store.database.RunScript(
+            "INSERT INTO hands VALUES (1, 'r', 't', 'g', '', '0');"
+            "INSERT INTO hand_lines VALUES (1, 'n', 'p', 'c', 'f', 's', 'c', '0', '0', 0, 1, 0)");
         page = Count(store.database, "SELECT rootpage FROM sqlite_master WHERE name = 'entries'");
     }
     ASSERT_FALSE(QFile::exists(Database::LogPathOf(Books()))) << "a clean close copies the log into the books";
