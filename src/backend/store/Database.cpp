@@ -73,19 +73,6 @@ void Database::KeepLogOnClose() {
     Check(sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
 }
 
-// SQLite 3.40 reports every row of a table without rowids whose key is not its first column as holding a NULL in the
-// others. Such reports come after those of damaged pages, and are passed over.
-void Database::CheckPages() {
-    std::string problems;
-    ForEach("PRAGMA quick_check", {}, [&](Row& row) {
-        const QString problem = row.Text();
-        if (problem == "ok" || problem.startsWith("NULL value in hand_lines.")) return;
-        // A verdict may run over several lines.
-        problems += (problems.empty() ? "" : "; ") + problem.simplified().toStdString();
-    });
-    if (!problems.empty()) throw DamagedBooks("database: " + problems);
-}
-
 QString Database::Path() const {
     return QString::fromUtf8(sqlite3_db_filename(connection_.get(), "main"));
 }

@@ -75,8 +75,6 @@ public:
     void UseLog();
     // After a failure nothing is known of the log, and closing must not copy it into the books.
     void KeepLogOnClose();
-    // SQLite's quick check of every page; throws DamagedBooks.
-    void CheckPages();
 
     // From now on a commit only writes to the log, whose length in pages goes to `onCommit`. Syncing the log and
     // copying it into the database are then the caller's duties; see GroupCommit.

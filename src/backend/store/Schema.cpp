@@ -5,6 +5,28 @@ namespace {
 
 using Field = Database::HeaderField;
 
+// SQLite's quick check of every page and row. Throws DamagedBooks.
+//
+// SQLite 3.40 reports each row of a table without rowids whose key is not its first column, as hand_lines is, as
+// holding NULLs. Those reports are passed over, and each other table's rows are checked on their own, so that they
+// cannot use up the check's allowance of reports before the others are checked.
+void CheckPages(Database& database) {
+    std::string problems;
+    const auto note = [&](Database::Row& row) {
+        const QString problem = row.Text();
+        if (problem == "ok" || problem.startsWith("NULL value in hand_lines.")) return;
+        // A verdict may run over several lines.
+        problems += (problems.empty() ? "" : "; ") + problem.simplified().toStdString();
+    };
+    database.ForEach("PRAGMA quick_check", {}, note);
+    for (const QString& table :
+         database.Select("SELECT name FROM sqlite_master WHERE type = 'table' AND name != 'hand_lines'", {},
+                         &Database::Row::Text)) {
+        database.ForEach("SELECT * FROM pragma_quick_check(?)", {table}, note);
+    }
+    if (!problems.empty()) throw DamagedBooks("database: " + problems);
+}
+
 }  // namespace
 
 void PrepareBooks(Database& database) {
@@ -20,7 +42,7 @@ void PrepareBooks(Database& database) {
     if (version > kBooksVersion) throw ForeignBooks("the books are of a later version of this server");
 
     // Before the first write, so that books that fail it are left as they are.
-    database.CheckPages();
+    CheckPages(database);
     database.UseLog();
     if (fresh) {
         database.RunScript(kFirstSchema);

@@ -198,11 +198,13 @@ TEST(StorePlans, NoQueryOfPlayReadsAWholeTable) {
     store.privateTables.KeepVariation(table, "Joker");
     store.privateTables.IsAdmitted(table, bob.id);
 
-    // Each of these reads all there is, and none during play: the first two look at the books at the start, and the
+    // Each of these reads all there is, and none during play: the first four look at the books at the start, and the
     // audit is for tests.
     const std::set<std::string> wholeReads{
         "SELECT 1 FROM sqlite_master",
         "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'accounts'",
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name != 'hand_lines'",
+        "SELECT * FROM pragma_quick_check(?)",
         "SELECT account, chips, hammers FROM balances",
         "SELECT account, chips, hammers FROM entries",
     };
