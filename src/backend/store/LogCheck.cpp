@@ -1,6 +1,7 @@
 #include "backend/store/LogCheck.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 #include <array>
 #include <cstdint>
@@ -43,12 +44,13 @@ Checksum Continue(Checksum sum, const char* bytes, qint64 size, bool bigEndian) 
 
 }  // namespace
 
-void CheckLog(const QString& logPath) {
-    QFile log(logPath);
+void CheckLog(const QString& path) {
+    QFile log(Database::LogPathOf(path));
     if (!log.exists()) return;
     if (!log.open(QIODevice::ReadOnly)) throw StoreError("database: cannot read its log");
     const QByteArray header = log.read(kHeaderSize);
     if (header.size() < kHeaderSize) return;
+    if (QFileInfo(path).size() == 0) Damaged("lies without the database that it belongs to");
 
     const std::uint32_t magic = Word(header.constData());
     const std::uint32_t pageSize = Word(header.constData() + 8);

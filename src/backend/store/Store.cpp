@@ -20,7 +20,7 @@ Store::Store(const QString& path, WallClock clock) : now(std::move(clock)), data
 }
 
 std::unique_ptr<Store> Store::OpenAtStart(const QString& path, WallClock clock) {
-    CheckLog(Database::LogPathOf(path));
+    CheckLog(path);
     return std::make_unique<Store>(path, std::move(clock));
 }
 

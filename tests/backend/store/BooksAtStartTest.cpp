@@ -124,6 +124,13 @@ TEST_F(CrashedBooks, ADamagedLogIsRefusedAndLeftAsItWas) {
     }
 }
 
+TEST_F(CrashedBooks, ALogWithoutItsBooksIsRefusedAndLeftAsItWas) {
+    ASSERT_TRUE(QFile::remove(Books()));
+    const auto before = Files(folder);
+    EXPECT_THROW(Store::OpenAtStart(Books()), DamagedBooks);
+    EXPECT_EQ(Files(folder), before);
+}
+
 TEST_F(CrashedBooks, ALogCutShortByAPowerCutKeepsWhatCameBefore) {
     QByteArray log = Contents(Log());
     log.chop(1000);
