@@ -9,7 +9,9 @@
 
 #include "../Percentile.h"
 #include "Guest.h"
+#include "LargeBooks.h"
 #include "ServerUnderLoad.h"
+#include "WebCaller.h"
 
 namespace {
 
@@ -73,11 +75,41 @@ void Measure(const Plan& plan) {
                  crowd.hands, crowd.delays.size(), Percentile(crowd.delays, 0.5), Percentile(crowd.delays, 1));
 }
 
+// The lobby's and the table's web calls, from players with a history, on books that have grown large.
+void MeasureWebCallsOnLargeBooks() {
+    constexpr int kCallers = 20;
+    constexpr auto kLength = 5s;
+    const auto start = Clock::now();
+    auto made = start;
+    ServerUnderLoad server([&](const QString& folder) {
+        MakeLargeBooks(folder + "/teenpatti.sqlite", kCallers);
+        made = Clock::now();
+    });
+    const auto ready = Clock::now();
+    boost::asio::io_context io{1};
+    std::vector<Clock::duration> times;
+    std::deque<WebCaller> callers;
+    for (int caller = 0; caller < kCallers; ++caller) {
+        callers.emplace_back(io, server.Address(), CallerLoginOf(caller), times);
+    }
+    io.run_for(kLength);
+
+    if (times.size() < kCallers) throw std::runtime_error("the web calls on large books went unanswered");
+    std::printf("web_rpc_p99_ms_large_books %.2f\n", Percentile(times, kPercentile));
+    const auto seconds = [](Clock::duration length) { return std::chrono::duration<double>(length).count(); };
+    std::fprintf(stderr,
+                 "large books made in %.1f s and opened by the server in %.1f s; %zu web calls on them, median %.2f "
+                 "ms, slowest %.2f ms\n",
+                 seconds(made - start), seconds(ready - made), times.size(), Percentile(times, 0.5),
+                 Percentile(times, 1));
+}
+
 }  // namespace
 
 int RunServerBench(int argc, char** argv) try {
     const QCoreApplication application(argc, argv);
     Measure(ReadPlan());
+    MeasureWebCallsOnLargeBooks();
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "teenpatti-bench: %s\n", error.what());

@@ -17,6 +17,9 @@ Limits InGameTime(Limits limits, double speed) {
     return limits;
 }
 
+// Of the real clock: long enough that the log's starting over costs little, short enough that it stays small.
+constexpr Millis kCheckpointPeriod{1000};
+
 constexpr auto kBooksFailed = "The server has stopped: it can no longer save the books";
 // Each room client is let go within its farewell time; this bounds whatever else might keep the end waiting.
 constexpr std::chrono::seconds kLetGoTime{5};
@@ -58,6 +61,8 @@ void GameThread::Open(const HostOptions& options, Acceptor& listener,
     core_ = std::make_unique<ServerCore>(Runtime{scheduler_, random_, workers_}, server);
     commits_.emplace(core_->Books().database, disk_, options.beforeSync);
     commits_->OnBooksFailed([this] { BooksFailed(); });
+    commits_->CheckpointEvery(scheduler_,
+                              IsStepped() ? kCheckpointPeriod : std::chrono::ceil<Millis>(kCheckpointPeriod * speed_));
     Settle();
 }
 

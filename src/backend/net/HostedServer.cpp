@@ -9,6 +9,7 @@
 
 #include "backend/net/GameThread.h"
 #include "backend/net/Sessions.h"
+#include "backend/store/Database.h"
 
 namespace backend {
 namespace {
@@ -58,6 +59,13 @@ public:
             });
         } catch (const StartError&) {
             throw;
+        } catch (const DamagedBooks& error) {
+            throw StartError(QStringLiteral("cannot use the data in %1: the books are damaged (%2); they were left "
+                                            "as they are, for a copy to take their place")
+                                 .arg(options.server.dataFolder, error.what()));
+        } catch (const ForeignBooks& error) {
+            throw StartError(QStringLiteral("cannot use the data in %1: %2; it was left as it is")
+                                 .arg(options.server.dataFolder, error.what()));
         } catch (const std::exception& error) {
             throw StartError(
                 QStringLiteral("cannot use the data in %1: %2").arg(options.server.dataFolder, error.what()));

@@ -13,6 +13,10 @@ namespace {
 constexpr int kLongLog = 8192;
 constexpr int kLongestLog = 4 * kLongLog;
 
+const char* Cause(const Database& database) {
+    return database.HasDamage() ? "The books are damaged" : "The disk refused a write";
+}
+
 }  // namespace
 
 GroupCommit::GroupCommit(Database& database, Executor& disk, std::function<void()> beforeSync)
@@ -23,9 +27,20 @@ GroupCommit::GroupCommit(Database& database, Executor& disk, std::function<void(
       log_(database.LogPath()) {
     if (!log_.open(QIODevice::ReadOnly)) throw StoreError("database: cannot open its log");
     database_.DeferSyncs([this](int logPages) {
-        if (logPages <= logPages_) copiedPages_ = 0;
+        if (logPages <= logPages_) {
+            copiedPages_ = 0;
+            ++logRound_;
+        }
         logPages_ = logPages;
         current_ = ++written_;
+    });
+}
+
+void GroupCommit::CheckpointEvery(Scheduler& scheduler, Millis period) {
+    checkpointTimer_ = scheduler.After(period, [this, &scheduler, period] {
+        checkpointDue_ = true;
+        if (!working_ && !booksFailed_ && logPages_ > copiedPages_) StartJob();
+        CheckpointEvery(scheduler, period);
     });
 }
 
@@ -35,9 +50,9 @@ void GroupCommit::EndStep() {
 }
 
 bool GroupCommit::CheckForFailedBooks() {
-    // A full disk fails writes rather than syncs. Nothing that the books refused can be settled, so the server stops
-    // as it does for a failed sync, rather than refuse each operation in turn.
-    if (!booksFailed_ && database_.HasFailedDisk()) BooksFailed("The disk refused a write");
+    // A full disk fails writes rather than syncs, and a damaged page fails what reads it. Nothing that the books
+    // refused can be settled, so the server stops as it does for a failed sync, rather than refuse each operation.
+    if (!booksFailed_ && database_.HasFailedDisk()) BooksFailed(Cause(database_));
     if (!booksFailed_ && syncFailed_.load(std::memory_order_acquire)) BooksFailed("A sync failed");
     return booksFailed_;
 }
@@ -50,7 +65,10 @@ void GroupCommit::Await(Ticket ticket, Waiter waiter) {
 void GroupCommit::StartJob() {
     working_ = true;
     // Never for a log that is all copied: the next commit starts that one over, which must not race with a checkpoint.
-    job_ = {.upTo = written_, .checkpoint = logPages_ >= kLongLog && logPages_ > copiedPages_};
+    job_ = {.upTo = written_,
+            .checkpoint = (checkpointDue_ || logPages_ >= kLongLog) && logPages_ > copiedPages_,
+            .logRound = logRound_};
+    if (job_.checkpoint) checkpointDue_ = false;
     disk_.Run([this] { Work(); }, [this] { FinishJob(); });
 }
 
@@ -71,10 +89,11 @@ void GroupCommit::FinishJob() {
     if (booksFailed_) return;
     if (job_.synced) synced_ = job_.upTo;
     if (!job_.synced) return BooksFailed("A sync failed");
-    if (checkpointer_.HasFailedDisk()) return BooksFailed("The disk refused a write");
+    if (checkpointer_.HasFailedDisk()) return BooksFailed(Cause(checkpointer_));
     while (!waiters_.empty() && IsDurable(waiters_.begin()->first)) waiters_.extract(waiters_.begin()).mapped()(true);
 
-    if (job_.checkpoint && logPages_ >= kLongLog) copiedPages_ = job_.copiedPages;
+    // Unless the log has started over meanwhile.
+    if (job_.checkpoint && job_.logRound == logRound_) copiedPages_ = job_.copiedPages;
     // Commits that never pause keep the disk's thread from catching up, and the log from starting over.
     if (logPages_ >= kLongestLog) Guarded("a checkpoint", [this] { copiedPages_ = database_.Checkpoint(); });
     EndStep();
@@ -83,6 +102,7 @@ void GroupCommit::FinishJob() {
 void GroupCommit::BooksFailed(const char* cause) {
     booksFailed_ = true;
     qCritical("%s: the books take no more changes until the server is started again", cause);
+    database_.KeepLogOnClose();
     database_.RunScript("PRAGMA query_only = ON");
     while (!waiters_.empty()) {
         auto waiter = waiters_.extract(waiters_.begin());

@@ -23,6 +23,10 @@ public:
     GroupCommit(const GroupCommit&) = delete;
     GroupCommit& operator=(const GroupCommit&) = delete;
 
+    // Copies the log into the database this often while it holds anything new, so that after a crash the books lie
+    // mostly in the database, and a damaged log would cost little.
+    void CheckpointEvery(Scheduler& scheduler, Millis period);
+
     // For whatever is sent now.
     Ticket Current() const { return current_; }
     void EndStep();
@@ -43,6 +47,7 @@ private:
     struct Job {
         Ticket upTo = 0;
         bool checkpoint = false;
+        std::uint64_t logRound = 0;
         bool synced = false;
         int copiedPages = 0;
     };
@@ -60,6 +65,10 @@ private:
     Ticket synced_ = 0;
     int logPages_ = 0;
     int copiedPages_ = 0;
+    // How often the log has started over.
+    std::uint64_t logRound_ = 0;
+    bool checkpointDue_ = false;
+    Timer checkpointTimer_;
     bool booksFailed_ = false;
     std::multimap<Ticket, Waiter> waiters_;
     std::function<void()> onBooksFailed_;

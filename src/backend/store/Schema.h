@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iterator>
+
 #include "backend/store/Database.h"
 
 namespace backend {
@@ -142,7 +144,13 @@ inline constexpr Sql kUpgrades[] = {
     "CREATE INDEX withdrawals_by_account ON withdrawals (account)",
 };
 
-// Makes new books, or upgrades and marks ours. Throws ForeignBooks for a file that is not ours, and StoreError.
+// "TPat", in the file's header: whatever carries it is a file of this server's books.
+inline constexpr std::int64_t kBooksMark = 0x54506174;
+inline constexpr std::int64_t kFirstVersion = 1;
+inline constexpr std::int64_t kBooksVersion = kFirstVersion + std::ssize(kUpgrades);
+
+// Makes new books, or checks, upgrades and marks ours. Throws ForeignBooks for a file that is not ours, DamagedBooks
+// for books that fail the check, and StoreError; in each case the file is as it was.
 void PrepareBooks(Database& database);
 
 }  // namespace backend

@@ -1,5 +1,6 @@
 #include "backend/store/Store.h"
 
+#include "backend/store/LogCheck.h"
 #include "backend/store/Schema.h"
 
 namespace backend {
@@ -16,6 +17,11 @@ std::optional<Decimal> WholeChips(const Decimal& chips) {
 
 Store::Store(const QString& path, WallClock clock) : now(std::move(clock)), database(path) {
     PrepareBooks(database);
+}
+
+std::unique_ptr<Store> Store::OpenAtStart(const QString& path, WallClock clock) {
+    CheckLog(path);
+    return std::make_unique<Store>(path, std::move(clock));
 }
 
 Account Store::OpenAccount(const Account& account, const QString& deviceId) {

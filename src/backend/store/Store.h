@@ -17,6 +17,8 @@ public:
     static inline const Funds kOpeningFunds{Decimal(50'000), 45};
 
     explicit Store(const QString& path = kInMemory, WallClock clock = SystemTime);
+    // As the server opens its books, being their one writer: first refuses a damaged log (see CheckLog).
+    static std::unique_ptr<Store> OpenAtStart(const QString& path, WallClock clock = SystemTime);
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 

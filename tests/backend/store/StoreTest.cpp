@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <sqlite3.h>
+
 #include <QTemporaryDir>
+#include <set>
 
 namespace backend {
 namespace {
@@ -132,6 +135,94 @@ TEST(Store, KeepsExactBalancesAndPaidKeysAcrossARestart) {
     EXPECT_FALSE(reopened.ledger.Pay(1, fortune, "Prize", "prize"));
     EXPECT_EQ(reopened.ledger.Balance(1), fortune);
     EXPECT_THROW(Store(folder.filePath("missing/db")), StoreError);
+}
+
+// What SQLite would do for each step of the statement, such as "SEARCH accounts USING INTEGER PRIMARY KEY (rowid=?)".
+std::vector<std::string> PlanOf(sqlite3* connection, const char* text) {
+    sqlite3_stmt* statement = nullptr;
+    const std::string explain = std::string("EXPLAIN QUERY PLAN ") + text;
+    EXPECT_EQ(sqlite3_prepare_v2(connection, explain.c_str(), -1, &statement, nullptr), SQLITE_OK) << text;
+    std::vector<std::string> steps;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        steps.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 3)));
+    }
+    sqlite3_finalize(statement);
+    return steps;
+}
+
+// The planner chooses as it would on books of millions of rows, as it has no statistics of them.
+TEST(StorePlans, NoQueryOfPlayReadsAWholeTable) {
+    const QTemporaryDir folder;
+    Store store(folder.filePath("books"));
+    Escrow escrow(store.ledger);
+    const Account ann = store.OpenAccount({.userName = "ann"}, "tablet");
+    const Account bob = store.OpenAccount({.practice = true}, "phone");
+    const AccountId id = ann.id;
+    const TimedReward hourly{.reason = "Hourly", .interval = 3600, .funds = {Decimal(10)}};
+
+    store.accounts.Update(ann);
+    store.accounts.FindByUserName("ann");
+    store.accounts.FindBySocialId("77");
+    store.accounts.FindByReferralCode(ann.referralCode);
+    store.accounts.FindPractice("phone");
+    store.accounts.SetPasswordHash(id, store.accounts.PasswordHash(id));
+    store.accounts.SetDevice(id, "tablet");
+    store.accounts.IsDevice(id, "tablet");
+    store.accounts.IsSession(id, store.accounts.StartSession(id));
+    store.accounts.SaveUpload(id, "jpeg");
+    store.accounts.FindUpload(store.accounts.Find(id)->picture);
+    store.ledger.WasPosted("key");
+    store.ledger.Statement(id, 10);
+    EXPECT_TRUE(store.GiveChips(id, store.OpenAccount({.userName = "cy"}).id, Decimal(5)));
+    EXPECT_TRUE(store.Withdraw(id, Decimal(5), "98765"));
+    store.LastMobileNumber(id);
+    ASSERT_TRUE(escrow.Hold(id, {Decimal(10)}));
+    const auto hand = store.hands.Settle(
+        {.roomName = "room", .pot = Decimal(10), .lines = {{.account = id, .bet = Decimal(10), .won = Decimal(10)}}},
+        escrow);
+    store.hands.IdsOf(id, "room");
+    store.hands.GamesOf(id, "room");
+    store.hands.Find(hand, id);
+    store.buddies.Request(id, bob.id);
+    store.buddies.CanRequest(id, bob.id);
+    store.buddies.Accept(bob.id, id);
+    store.buddies.Reject(bob.id, id);
+    store.buddies.Remove(id, bob.id);
+    store.inbox.Send(id, "Hello", {Decimal(1)});
+    store.inbox.Read(id, store.inbox.Unread(id).at(0).id);
+    store.timedRewards.IsDue(id, hourly);
+    store.timedRewards.Claim(id, hourly);
+    const PrivateTable table = store.privateTables.Create(id);
+    store.privateTables.FindByNumber(table.code);
+    store.privateTables.Open(table, 100);
+    store.privateTables.KeepVariation(table, "Joker");
+    store.privateTables.IsAdmitted(table, bob.id);
+
+    // Each of these reads all there is, and none during play: the first four look at the books at the start, and the
+    // audit is for tests.
+    const std::set<std::string> wholeReads{
+        "SELECT 1 FROM sqlite_master",
+        "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'accounts'",
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name != 'hand_lines'",
+        "SELECT * FROM pragma_quick_check(?)",
+        "SELECT account, chips, hammers FROM balances",
+        "SELECT account, chips, hammers FROM entries",
+    };
+    sqlite3* planner = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(folder.filePath("books").toUtf8(), &planner, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    int planned = 0;
+    for (const char* text : store.database.Statements()) {
+        if (wholeReads.contains(text)) continue;
+        for (const std::string& step : PlanOf(planner, text)) {
+            ++planned;
+            // A subquery's rows are bounded by its own steps, which are checked too.
+            const bool scan = step.starts_with("SCAN") && !step.starts_with("SCAN (subquery") &&
+                              step.find("CONSTANT ROW") == std::string::npos;
+            EXPECT_FALSE(scan) << text << "\n    " << step;
+        }
+    }
+    sqlite3_close(planner);
+    EXPECT_GE(planned, 40);
 }
 
 }  // namespace
