@@ -92,7 +92,8 @@ TEST_F(Journey, TapsReachWhatOpens) {
     Click("settingsPopup/close");
     Step(0.5);
 
-    // The menu's history has two listeners: the scene's opens the history, and then the menu's own closes the menu.
-    EXPECT_TRUE(secondTapReaches("menu", "menuPopup/history", "historyPopup"));
-    Snapshot("taps_reach_the_history");
+    // The menu's withdraw has two listeners: the table's opens the withdrawal, and only then the menu's closes the
+    // menu.
+    EXPECT_TRUE(secondTapReaches("menu", "menuPopup/withdraw", "withdrawal"));
+    Snapshot("taps_reach_the_withdrawal");
 }
