@@ -79,8 +79,9 @@ void Desktop::HostOrJoin(const backend::DealerOptions& dealer) {
     settings_.server = AddressOfListener(server_ ? server_->Address() : settings_.listen).toString();
 }
 
-void Desktop::WhenServerFails(std::function<void(const QString& reason)> show) {
+void Desktop::WhenServerFails(const QObject& listener, std::function<void(const QString& reason)> show) {
     showFailure_ = std::move(show);
+    QObject::connect(&listener, &QObject::destroyed, &here_, [this] { showFailure_ = nullptr; });
     if (failure_ && showFailure_) showFailure_(*failure_);
 }
 

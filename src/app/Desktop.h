@@ -18,8 +18,9 @@ public:
     Peripherals NewPeripherals() const;
     // Null unless this window is the host.
     backend::HostedServer* Server() { return server_ ? &*server_ : nullptr; }
-    // Called on this thread if the hosted server stops by itself, with a line that says why; at once if it has.
-    void WhenServerFails(std::function<void(const QString& reason)> show);
+    // Called on this thread if the hosted server stops by itself, with a line that says why; at once if it has. Never
+    // once the listener has gone, as what it shows may go with it.
+    void WhenServerFails(const QObject& listener, std::function<void(const QString& reason)> show);
 
 private:
     void ClaimDataFolder();
