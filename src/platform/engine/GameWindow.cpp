@@ -48,9 +48,7 @@ bool GameWindow::event(QEvent* event) {
         case QEvent::MouseButtonPress:
         case QEvent::TouchBegin: {
             const auto& press = static_cast<QPointerEvent&>(*event);
-            lastPress_ = {.timestamp = press.timestamp(),
-                          .position = press.points().first().scenePosition(),
-                          .touch = press.device()->type() == QInputDevice::DeviceType::TouchScreen};
+            lastPress_ = {.timestamp = press.timestamp(), .position = press.points().first().scenePosition()};
             [[fallthrough]];
         }
         case QEvent::MouseButtonDblClick:

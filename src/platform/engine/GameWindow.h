@@ -14,7 +14,6 @@ public:
     struct Press {
         quint64 timestamp = 0;
         QPointF position;
-        bool touch = false;
     };
 
     GameWindow();

@@ -36,7 +36,8 @@ public:
         const QList<QQuickItem*> siblings = gone.parentItem()->childItems();
         const qsizetype next = siblings.indexOf(&gone) + 1;
         auto* shield = next < siblings.size() ? dynamic_cast<Shield*>(siblings[next]) : nullptr;
-        if (!shield || shield->gesture_.timestamp != gesture.timestamp) shield = new Shield(gone, gesture);
+        if (!shield || shield->lifted_ || shield->gesture_.timestamp != gesture.timestamp)
+            shield = new Shield(gone, gesture);
         const QRectF covered = shield->area_.united(area);
         shield->area_ = covered;
         shield->setPosition(covered.topLeft());
