@@ -80,8 +80,9 @@ void Desktop::HostOrJoin(const backend::DealerOptions& dealer) {
     settings_.server = AddressOfListener(server_ ? server_->Address() : settings_.listen).toString();
 }
 
-void Desktop::OnBooksFailed(std::function<void(const QString& reason)> show) {
+void Desktop::OnBooksFailed(const QObject& listener, std::function<void(const QString& reason)> show) {
     showBooksFailed_ = std::move(show);
+    QObject::connect(&listener, &QObject::destroyed, &here_, [this] { showBooksFailed_ = nullptr; });
     if (booksFailed_ && showBooksFailed_) showBooksFailed_(*booksFailed_);
 }
 

@@ -19,8 +19,8 @@ public:
     // Null unless this window is the host.
     backend::HostedServer* Server() { return server_ ? &*server_ : nullptr; }
     // Called on this thread if the hosted server's books fail, which stops it, with a line that says why; at once if
-    // they have.
-    void OnBooksFailed(std::function<void(const QString& reason)> show);
+    // they have. Never once the listener has gone, as what it shows may go with it.
+    void OnBooksFailed(const QObject& listener, std::function<void(const QString& reason)> show);
 
 private:
     void ClaimDataFolder();

@@ -1,6 +1,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QtTest/QTest>
 
 #include "foundation/saved/PlayerConfig.h"
 #include "game/protocol/PhotonEventCodes.h"
@@ -429,7 +430,8 @@ TEST_F(Journey, TableWithoutNetwork) {
 
     handset.reachability = NetworkReachability::NotReachable;
     StepFrame();
-    emit Get<Button>("connectionLost/leave").clicked();
+    // Looked at before the frame in which the lobby loads.
+    QTest::mouseClick(&Engine::Get().Window(), Qt::LeftButton, {}, PlaceOf(Get("connectionLost/leave")));
     EXPECT_TRUE(Find("busy")) << "the table is covered while the lobby loads";
     WaitForScene(Scenes::GAME_MENU);
     EXPECT_FALSE(Service<RoomClient>().InRoom());

@@ -28,7 +28,7 @@ int Play(int& argc, char** argv, const Settings& settings) {
     ChooseRenderer();
     const auto icon = Picture("app_icon").StartRender(kIconPixels);
     Application application(desktop.GetSettings(), desktop.NewPeripherals());
-    desktop.OnBooksFailed([&application](const QString& reason) {
+    desktop.OnBooksFailed(application.GetEngine(), [&application](const QString& reason) {
         std::fprintf(stderr, "teenpatti: %s\n", qPrintable(reason));
         application.ShowBooksFailed();
     });
