@@ -9,6 +9,7 @@
 
 #include "backend/net/GameThread.h"
 #include "backend/net/Sessions.h"
+#include "backend/net/SocketBudget.h"
 
 namespace backend {
 namespace {
@@ -44,6 +45,7 @@ public:
     explicit Listener(const HostOptions& options)
         : lock_(QDir(options.server.dataFolder).filePath("server.lock")), onFailure_(options.onFailure) {
         if (!(options.clockSpeed >= 0)) throw StartError("the clock cannot run backwards");
+        ClientAddresses addresses(options.trustedProxies);
         Listen(options.listen);
         Claim(options.server.dataFolder);
         try {
@@ -57,6 +59,7 @@ public:
             throw StartError(
                 QStringLiteral("cannot use the data in %1: %2").arg(options.server.dataFolder, error.what()));
         }
+        sockets_ = std::make_shared<SocketBudget>(game_.ClientLimits(), std::move(addresses));
         Accept();
     }
 
@@ -117,7 +120,7 @@ private:
                 return pause_.async_wait([this](ErrorCode) { Accept(); });
             }
             Accept();
-            Serve(std::move(socket), game_, bodies_);
+            Serve(std::move(socket), game_, bodies_, sockets_);
         });
     }
 
@@ -130,6 +133,7 @@ private:
     Acceptor acceptor_{game_.Io()};
     IoTimer pause_{game_.Io()};
     std::shared_ptr<BodyBudget> bodies_ = std::make_shared<BodyBudget>();
+    std::shared_ptr<SocketBudget> sockets_;
 };
 
 HostedServer::HostedServer(const HostOptions& options) : listener_(std::make_unique<Listener>(options)) {
