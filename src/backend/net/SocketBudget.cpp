@@ -9,8 +9,10 @@ namespace {
 
 // What the server itself keeps open: the books, their log, the lock, the listener, the loop, the standard streams.
 constexpr rlim_t kOwnDescriptors = 64;
-// Held for those who are told that they are past a bound.
+// Held for those who are told that they are past a bound: a share of the limit, and some of what the server keeps for
+// itself but seldom uses.
 constexpr rlim_t kShareOfRefusals = 32;
+constexpr rlim_t kRefusalsOfOwn = 32;
 constexpr std::size_t kRefusalsWithoutLimit = 1024;
 
 struct Fit {
@@ -28,7 +30,7 @@ Fit FitWithin(std::size_t wanted) {
         throw StartError(
             QStringLiteral("the process may open only %1 files, too few for any player").arg(limit.rlim_cur));
     }
-    return {std::min<std::size_t>(wanted, limit.rlim_cur - kOwnDescriptors - refusing), std::max<rlim_t>(refusing, 1)};
+    return {std::min<std::size_t>(wanted, limit.rlim_cur - kOwnDescriptors - refusing), refusing + kRefusalsOfOwn};
 }
 
 }  // namespace

@@ -11,19 +11,22 @@ using testing::HasSubstr;
 
 using Faults = BusyServer;
 
-constexpr int kNotFound = 404;
-constexpr auto kPictureRequest = "GET /avatars/none.png HTTP/1.1\r\nHost: localhost\r\n\r\n";
+constexpr int kServed = 200;
+const QByteArray kPictureRequest =
+    "GET " + backend::AvatarPicture(1).toLatin1() + " HTTP/1.1\r\nHost: localhost\r\n\r\n";
 
-// The status of the answer to a request for a picture, which keeps the connection open when it is served.
+// The status of the answer to a request for a picture, after which a served connection stays open.
 int StatusOfARequest(RawSocket& client) {
     client.Write(kPictureRequest);
-    return client.ReadUntil("\r\n").split(' ').value(1).toInt();
+    const QByteArray answer = client.ReadUntil("\r\n");
+    if (answer.contains(" 200 ") && !answer.contains("IEND")) client.ReadUntil("IEND");
+    return answer.split(' ').value(1).toInt();
 }
 
 // Connections as a browser leaves them between requests.
 std::list<RawSocket> IdleBetweenRequests(int port, int count) {
     std::list<RawSocket> idle;
-    for (int client = 0; client < count; ++client) EXPECT_EQ(StatusOfARequest(idle.emplace_back(port)), kNotFound);
+    for (int client = 0; client < count; ++client) EXPECT_EQ(StatusOfARequest(idle.emplace_back(port)), kServed);
     return idle;
 }
 
@@ -161,7 +164,7 @@ TEST_F(Faults, PastTheSocketBudgetANewcomerIsToldAtOnceWhateverItAsks) {
     EXPECT_TRUE(room.Finish());
 
     idle.pop_front();
-    EXPECT_TRUE(SpinUntil([&] { return StatusOfARequestFrom(server->Port()) == kNotFound; }));
+    EXPECT_TRUE(SpinUntil([&] { return StatusOfARequestFrom(server->Port()) == kServed; }));
     EXPECT_TRUE(HonestTablePlaysOn());
 }
 
@@ -178,10 +181,10 @@ TEST_F(Faults, OneAddressHoldsOnlyAFewConnectionsThatAreNotRoomsYet) {
     EXPECT_THAT(upgrade.ReadUntil("address").toStdString(),
                 AllOf(HasSubstr(" 429 "), HasSubstr("Too many connections from this address")));
     EXPECT_EQ(StatusOfARequestFrom(server->Port()), kTooMany);
-    EXPECT_EQ(StatusOfARequestFrom(server->Port(), QHostAddress("127.0.0.2")), kNotFound) << "another address";
+    EXPECT_EQ(StatusOfARequestFrom(server->Port(), QHostAddress("127.0.0.2")), kServed) << "another address";
 
     idle.pop_front();
-    EXPECT_TRUE(SpinUntil([&] { return StatusOfARequestFrom(server->Port()) == kNotFound; }));
+    EXPECT_TRUE(SpinUntil([&] { return StatusOfARequestFrom(server->Port()) == kServed; }));
     EXPECT_TRUE(HonestTablePlaysOn());
 }
 
