@@ -1,7 +1,5 @@
 #include "backend/net/GameThread.h"
 
-#include <sys/resource.h>
-
 #include <boost/asio/post.hpp>
 
 #include "backend/runtime/Guarded.h"
@@ -24,23 +22,6 @@ constexpr auto kBooksFailed = "The server has stopped: it can no longer save the
 // Each room client is let go within its farewell time; this bounds whatever else might keep the end waiting.
 constexpr std::chrono::seconds kLetGoTime{5};
 
-// What the server itself keeps open: the books, their log, the lock, the listener, the loop, the standard streams.
-constexpr rlim_t kOwnDescriptors = 64;
-// A client past the bound still needs a descriptor to be told so, as do those who only fetch a picture.
-constexpr rlim_t kShareOfPassersBy = 32;
-
-// Past the process's own limit a client would not be refused but left to time out, as nothing could accept it.
-std::size_t ConnectionsThatFit(std::size_t wanted) {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return wanted;
-    const rlim_t reserved = kOwnDescriptors + limit.rlim_cur / kShareOfPassersBy;
-    if (limit.rlim_cur <= reserved) {
-        throw StartError(
-            QStringLiteral("the process may open only %1 files, too few for any player").arg(limit.rlim_cur));
-    }
-    return std::min<std::size_t>(wanted, limit.rlim_cur - reserved);
-}
-
 }  // namespace
 
 GameThread::~GameThread() {
@@ -56,7 +37,6 @@ void GameThread::Open(const HostOptions& options, Acceptor& listener,
     onBooksFailed_ = std::move(onBooksFailed);
     speed_ = options.clockSpeed;
     ServerOptions server = options.server;
-    server.limits.connections = ConnectionsThatFit(server.limits.connections);
     server.limits = limits_ = IsStepped() ? server.limits : InGameTime(server.limits, speed_);
     core_ = std::make_unique<ServerCore>(Runtime{scheduler_, random_, workers_}, server);
     commits_.emplace(core_->Books().database, disk_, options.beforeSync);

@@ -9,6 +9,7 @@
 
 #include "backend/net/GameThread.h"
 #include "backend/net/Sessions.h"
+#include "backend/net/SocketBudget.h"
 #include "backend/store/Database.h"
 
 namespace backend {
@@ -50,6 +51,7 @@ public:
           onBooksFailed_(options.onBooksFailed),
           inGameWindow_(options.inGameWindow) {
         if (!(options.clockSpeed >= 0)) throw StartError("the clock cannot run backwards");
+        ClientAddresses addresses(options.trustedProxies);
         Listen(options.listen);
         Claim(options.server.dataFolder);
         try {
@@ -70,6 +72,7 @@ public:
             throw StartError(
                 QStringLiteral("cannot use the data in %1: %2").arg(options.server.dataFolder, error.what()));
         }
+        sockets_ = std::make_shared<SocketBudget>(game_.ClientLimits(), std::move(addresses));
         Accept();
     }
 
@@ -145,7 +148,7 @@ private:
                 return pause_.async_wait([this](ErrorCode) { Accept(); });
             }
             Accept();
-            Serve(std::move(socket), game_, bodies_);
+            Serve(std::move(socket), game_, bodies_, sockets_);
         });
     }
 
@@ -159,6 +162,7 @@ private:
     Acceptor acceptor_{game_.Io()};
     IoTimer pause_{game_.Io()};
     std::shared_ptr<BodyBudget> bodies_ = std::make_shared<BodyBudget>();
+    std::shared_ptr<SocketBudget> sockets_;
 };
 
 HostedServer::HostedServer(const HostOptions& options) : listener_(std::make_unique<Listener>(options)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -17,6 +18,8 @@ struct HostOptions {
 
     // HOST:PORT. Port 0 takes any free one.
     QString listen = QStringLiteral("127.0.0.1:%1").arg(kDefaultServerPort);
+    // The addresses of proxies whose X-Forwarded-For names the client.
+    QStringList trustedProxies;
     // Above 1 the game runs faster than real time. How long a client may stay silent does not change.
     double clockSpeed = 1;
     ServerOptions server;

@@ -111,6 +111,7 @@ TEST_F(ServerProgram, WhatStopsItFromStartingIsOneLineAndAFailure) {
         {{"stray"}, "stray"},
         {{"--listen", "nowhere"}, "HOST:PORT"},
         {{"--clock-speed", "soon"}, "--clock-speed"},
+        {{"--trusted-proxy", "127.0.0.1", "--trusted-proxy", "the proxy"}, "--trusted-proxy"},
         {{"--listen", running.Address()}, "in use"},
         {{"--data-dir", folder.path()}, "another server"},
         {{"--data-dir", database.fileName() + "/below"}, "cannot create"},
