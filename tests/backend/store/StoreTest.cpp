@@ -138,6 +138,10 @@ TEST_F(Books, AnInviterIsPaidOnceTheInviteeHasPlayedAndWithinTheDaysAllowance) {
     EXPECT_EQ(thanks(), 3U);
     PlayHands(store, invitees[2], 1);
     EXPECT_EQ(thanks(), 3U) << "once";
+
+    PlayHands(store, bob, FreeChips::kHandsOfYouth);
+    EXPECT_TRUE(store.freeChips.Refer(*store.accounts.Find(bob), *store.accounts.Find(ann)));
+    EXPECT_EQ(thanks(), 4U) << "an invitee who has played already, at once and whatever the allowance";
 }
 
 TEST_F(Books, BuddiesTakeARequestAndItsAcceptance) {
