@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <array>
 #include <cstdio>
 #include <deque>
 
@@ -44,6 +45,15 @@ Plan ReadPlan() {
     return plan;
 }
 
+// Each table's guests share an address of 127.0.0.0/8, which is all loopback, as a household shares one: a whole crowd
+// from one address would meet the bounds on new accounts.
+boost::asio::ip::address HomeOf(std::size_t table) {
+    constexpr std::size_t kHosts = 250;
+    const auto byte = [](std::size_t value) { return static_cast<unsigned char>(value % kHosts); };
+    return boost::asio::ip::make_address_v4(std::array<unsigned char, 4>{
+        127, byte(table / kHosts / kHosts), byte(table / kHosts), static_cast<unsigned char>(byte(table) + 1)});
+}
+
 void AllowSockets(int count) {
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
@@ -60,7 +70,7 @@ void Measure(const Plan& plan) {
     std::deque<GuestTable> tables;
     std::deque<Guest> guests;
     for (int number = 0; number < plan.players; ++number) {
-        if (number % kSeats == 0) tables.push_back({QString("table-%1").arg(tables.size())});
+        if (number % kSeats == 0) tables.push_back({QString("table-%1").arg(tables.size()), HomeOf(tables.size())});
         guests.emplace_back(crowd, tables.back(), number);
     }
     for (int number = 0; Guest & guest : guests) guest.ArriveAfter(kBetweenArrivals * number++);

@@ -1,3 +1,4 @@
+#include "backend/store/FreeChips.h"
 #include "multiplayer/Multiplayer.h"
 
 TEST_F(Multiplayer, PlayHandsTogether) {
@@ -60,6 +61,7 @@ TEST_F(Multiplayer, ChatBuddyRequestAndGiftArrive) {
     Player& asha = *all[0];
     Player& bela = *all[1];
     Player& chen = *all[2];
+    OpenBooks().PlayHands(asha.name, backend::FreeChips::kHandsBeforeGiving);
     SitDown(all);
     NextTurn(all);
 

@@ -142,6 +142,19 @@ COMMIT;
 // first is to version 2.
 inline constexpr Sql kUpgrades[] = {
     "CREATE INDEX withdrawals_by_account ON withdrawals (account)",
+    // The referrals whose inviter is paid once the invitee has played, and what each player has received from young
+    // accounts on its latest day of that.
+    R"sql(
+CREATE TABLE pending_referrals (
+    invitee INTEGER PRIMARY KEY REFERENCES accounts,
+    inviter INTEGER NOT NULL REFERENCES accounts
+) STRICT;
+CREATE TABLE received_from_young (
+    account INTEGER PRIMARY KEY REFERENCES accounts,
+    day INTEGER NOT NULL,
+    chips TEXT NOT NULL
+) STRICT;
+)sql",
 };
 
 // "TPat", in the file's header: whatever carries it is a file of this server's books.

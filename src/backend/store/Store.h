@@ -2,6 +2,7 @@
 
 #include "backend/store/Accounts.h"
 #include "backend/store/Buddies.h"
+#include "backend/store/FreeChips.h"
 #include "backend/store/Hands.h"
 #include "backend/store/Inbox.h"
 #include "backend/store/Ledger.h"
@@ -25,8 +26,12 @@ public:
     // Creates the account with its opening funds.
     Account OpenAccount(const Account& account, const QString& deviceId = {});
 
-    // A gift between two players of one money mode. False unless it is a whole, positive and available amount.
-    [[nodiscard]] bool GiveChips(AccountId from, AccountId to, const Decimal& chips);
+    // A gift between two players of one money mode, of a whole, positive and available amount, within the rules of
+    // FreeChips.
+    [[nodiscard]] Gift GiveChips(AccountId from, AccountId to, const Decimal& chips);
+
+    // Hands::Settle, and then what the hand has made due.
+    std::int64_t SettleHand(const HandRecord& hand, Escrow& escrow);
 
     // Debits the chips and records the request. False unless it is a whole, positive and available amount.
     [[nodiscard]] bool Withdraw(AccountId player, const Decimal& chips, const QString& mobileNumber);
@@ -42,6 +47,7 @@ public:
     Inbox inbox{database, ledger};
     TimedRewards timedRewards{database, ledger, now};
     PrivateTables privateTables{database, now};
+    FreeChips freeChips{database, ledger, inbox, now};
 };
 
 }  // namespace backend

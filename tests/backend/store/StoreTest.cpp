@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <set>
 
+#include "support/link/Career.h"
+
 namespace backend {
 namespace {
 
@@ -28,7 +30,12 @@ protected:
                           {.account = kHouse, .name = "Bot", .bet = Decimal(200)}}};
     }
 
-    Store store;
+    static constexpr Timestamp kDay = 24 * 60 * 60;
+
+    void Season(AccountId player) { PlayHands(store, player, FreeChips::kHandsOfYouth); }
+
+    Timestamp now = 1'700'000'000;
+    Store store{Store::kInMemory, [this] { return now; }};
     Escrow escrow{store.ledger};
     const AccountId ann = store.OpenAccount({.userName = "ann"}).id;
     const AccountId bob = store.OpenAccount({.userName = "bob"}).id;
@@ -67,13 +74,14 @@ TEST_F(Books, AWriteThatTheBooksHaveNoRoomForFailsTheDisk) {
 }
 
 TEST_F(Books, ChipsInAPotCanBeNeitherWithdrawnNorGivenAway) {
+    Season(ann);
     {
         Escrow pot(store.ledger);
         ASSERT_TRUE(pot.Hold(ann, {Decimal(49'000)}));
         EXPECT_FALSE(escrow.Hold(ann, {Decimal(1'001)}));
         EXPECT_FALSE(store.Withdraw(ann, Decimal(1'001), ""));
-        EXPECT_FALSE(store.GiveChips(ann, bob, Decimal(1'001)));
-        EXPECT_TRUE(store.GiveChips(ann, bob, Decimal(1'000)));
+        EXPECT_EQ(store.GiveChips(ann, bob, Decimal(1'001)), Gift::NotAvailable);
+        EXPECT_EQ(store.GiveChips(ann, bob, Decimal(1'000)), Gift::Given);
     }
     EXPECT_TRUE(store.Withdraw(ann, Decimal(49'000), ""));
     EXPECT_EQ(Chips(ann), "0");
@@ -83,10 +91,60 @@ TEST_F(Books, AGiftIsAWholePositiveAmountBetweenTwoPlayersOfOneMode) {
     const std::pair<AccountId, const char*> refused[] = {
         {bob, "0"},     {bob, "-5"},   {bob, "0.5"}, {ann, "5"},
         {learner, "5"}, {kHouse, "5"}, {99, "5"},    {bob, "79228162514264337593543950335"}};
-    for (const auto& [to, chips] : refused) EXPECT_FALSE(store.GiveChips(ann, to, Decimal::Parse(chips))) << chips;
-
-    EXPECT_TRUE(store.GiveChips(ann, bob, Decimal::Parse("5.00")));
+    Season(ann);
+    for (const auto& [to, chips] : refused) {
+        EXPECT_EQ(store.GiveChips(ann, to, Decimal::Parse(chips)), Gift::NotAvailable) << chips;
+    }
+    EXPECT_EQ(store.GiveChips(ann, bob, Decimal::Parse("5.00")), Gift::Given);
     EXPECT_EQ(Chips(bob), "50005");
+}
+
+TEST_F(Books, FreeChipsStayUntilAnAccountHasPlayedAndThenReachOnePlayerByADailyAllowance) {
+    const AccountId carl = store.OpenAccount({.userName = "carl"}).id;
+    const AccountId dora = store.OpenAccount({.userName = "dora"}).id;
+    PlayHands(store, ann, FreeChips::kHandsBeforeGiving - 1);
+    EXPECT_EQ(store.GiveChips(ann, bob, Decimal(5)), Gift::GiverTooNew);
+    PlayHands(store, ann, 1);
+    PlayHands(store, carl, FreeChips::kHandsOfYouth - 1);
+
+    EXPECT_EQ(store.GiveChips(ann, bob, Decimal(15'000)), Gift::Given);
+    EXPECT_EQ(store.GiveChips(carl, bob, Decimal(5'001)), Gift::ReceiverFull) << "the allowance is for all of them";
+    EXPECT_EQ(store.GiveChips(carl, dora, Decimal(5'001)), Gift::Given);
+    EXPECT_EQ(store.GiveChips(carl, bob, Decimal(5'000)), Gift::Given);
+    EXPECT_EQ(store.GiveChips(ann, bob, Decimal(1)), Gift::ReceiverFull);
+    EXPECT_EQ(Chips(bob), "70000");
+
+    now += kDay;
+    EXPECT_EQ(store.GiveChips(ann, bob, Decimal(20'000)), Gift::Given);
+    PlayHands(store, carl, 1);
+    EXPECT_EQ(store.GiveChips(carl, bob, Decimal(30'000)), Gift::Given) << "a grown account gives as it likes";
+}
+
+TEST_F(Books, AnInviterIsPaidOnceTheInviteeHasPlayedAndWithinTheDaysAllowance) {
+    const auto thanks = [&] { return store.inbox.Unread(ann).size(); };
+    std::vector<AccountId> invitees;
+    for (const char* name : {"carl", "dora", "emil"}) {
+        invitees.push_back(store.OpenAccount({.userName = name}).id);
+        EXPECT_TRUE(store.freeChips.Refer(*store.accounts.Find(invitees.back()), *store.accounts.Find(ann)));
+    }
+    EXPECT_FALSE(store.freeChips.Refer(*store.accounts.Find(invitees[0]), *store.accounts.Find(bob)));
+    EXPECT_EQ(Chips(invitees[0]), "55000") << "the invitee at once";
+
+    PlayHands(store, invitees[0], FreeChips::kHandsBeforeGiving - 1);
+    EXPECT_EQ(thanks(), 0U);
+    for (const AccountId invitee : invitees) PlayHands(store, invitee, FreeChips::kHandsBeforeGiving);
+    EXPECT_EQ(thanks(), 2U) << "two rewards fill the day's allowance";
+    ASSERT_EQ(store.inbox.Unread(ann).at(0).reward, FreeChips::kInviterReward);
+
+    now += kDay;
+    PlayHands(store, invitees[2], 1);
+    EXPECT_EQ(thanks(), 3U);
+    PlayHands(store, invitees[2], 1);
+    EXPECT_EQ(thanks(), 3U) << "once";
+
+    PlayHands(store, bob, FreeChips::kHandsOfYouth);
+    EXPECT_TRUE(store.freeChips.Refer(*store.accounts.Find(bob), *store.accounts.Find(ann)));
+    EXPECT_EQ(thanks(), 4U) << "an invitee who has played already, at once and whatever the allowance";
 }
 
 TEST_F(Books, BuddiesTakeARequestAndItsAcceptance) {

@@ -16,9 +16,12 @@ public:
     static inline const QByteArray kServerHost = "127.0.0.1:" + QByteArray::number(kDefaultServerPort);
 
     // Cheap password hashes, the test store's receipts honoured, and as many new accounts from one address as a test
-    // needs.
+    // needs, of either kind.
     static backend::ServerOptions TestOptions() {
-        return {.web = {.scryptCostLog2 = 4, .honourTestReceipts = true, .newAccountsByAddress = {.burst = 1e9}}};
+        return {.web = {.scryptCostLog2 = 4,
+                        .honourTestReceipts = true,
+                        .newAccountsByAddress = {.burst = 1e9},
+                        .newPracticeAccountsByAddress = {.burst = 1e9}}};
     }
 
     // Without a data folder in the options it uses a temporary one. One seed gives one run.
