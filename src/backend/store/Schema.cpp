@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "backend/store/Names.h"
+
 namespace backend {
 namespace {
 
@@ -15,6 +17,7 @@ constexpr std::int64_t kVersion = kFirstVersion + std::ssize(kUpgrades);
 }  // namespace
 
 void PrepareBooks(Database& database) {
+    database.DefineFunction("name_key", NameKey);
     const std::int64_t mark = database.Header(Field::ApplicationId);
     std::int64_t version = database.Header(Field::UserVersion);
     const bool empty = !database.Exists("SELECT 1 FROM sqlite_master", {});

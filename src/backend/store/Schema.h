@@ -140,9 +140,26 @@ COMMIT;
 // first is to version 2.
 inline constexpr Sql kUpgrades[] = {
     "CREATE INDEX withdrawals_by_account ON withdrawals (account)",
+    // Names compare by their folded key. Accounts that the case-blind rule for ASCII let stand side by side keep their
+    // rows; a key is not unique, because two of them may share one. A device key is a secret that one device holds,
+    // kept as a digest with a check of the password that it last logged in with.
+    R"sql(
+ALTER TABLE accounts ADD COLUMN name_key TEXT;
+UPDATE accounts SET name_key = name_key(user_name) WHERE user_name IS NOT NULL;
+CREATE INDEX accounts_by_name_key ON accounts (name_key) WHERE name_key IS NOT NULL;
+CREATE TABLE device_keys (
+    digest TEXT PRIMARY KEY,
+    account INTEGER NOT NULL REFERENCES accounts,
+    password_check TEXT NOT NULL,
+    used_at INTEGER NOT NULL
+) STRICT, WITHOUT ROWID;
+CREATE INDEX device_keys_by_account ON device_keys (account, used_at);
+CREATE INDEX device_keys_by_use ON device_keys (used_at);
+)sql",
 };
 
-// Makes new books, or upgrades and marks ours. Throws ForeignBooks for a file that is not ours, and StoreError.
+// Makes new books, or upgrades and marks ours. Defines the SQL function name_key (see Names.h) that they rely on.
+// Throws ForeignBooks for a file that is not ours, and StoreError.
 void PrepareBooks(Database& database);
 
 }  // namespace backend
