@@ -9,6 +9,7 @@
 
 #include "../Percentile.h"
 #include "Guest.h"
+#include "LoginFlood.h"
 #include "ServerUnderLoad.h"
 
 namespace {
@@ -78,6 +79,7 @@ void Measure(const Plan& plan) {
 int RunServerBench(int argc, char** argv) try {
     const QCoreApplication application(argc, argv);
     Measure(ReadPlan());
+    std::printf("login_p99_ms_under_flood %.0f\n", MeasureLoginsUnderFlood());
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "teenpatti-bench: %s\n", error.what());
