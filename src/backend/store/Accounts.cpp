@@ -20,7 +20,8 @@ QString Digest(const QString& secret) {
     return QCryptographicHash::hash(secret.toUtf8(), QCryptographicHash::Sha256).toHex();
 }
 
-// The key is a long random secret, so a fast digest of the password under it is as hard to reverse as a slow hash.
+// Reversing it needs the key, a long random secret that the books keep only as a digest; so a fast digest is as safe
+// here as a slow hash.
 QString PasswordCheck(const QString& deviceKey, const QString& password) {
     return QMessageAuthenticationCode::hash(password.toUtf8(), deviceKey.toUtf8(), QCryptographicHash::Sha256).toHex();
 }
