@@ -2,6 +2,7 @@
 #include <QFile>
 #include <list>
 
+#include "backend/store/Schema.h"
 #include "backend/web/WebFixture.h"
 
 namespace {
@@ -190,6 +191,37 @@ TEST_F(WebLogin, AnHonestLoginIsServedFirstUnderAFloodOfCorrectLogins) {
     }
     EXPECT_LT(accepted, 10) << "repeated logins of one account are bounded";
     EXPECT_TRUE(honest.LogIn("Di")) << "but not those of a device that holds its key";
+}
+
+TEST(WebNames, LookAlikesThatOlderBooksHoldSideBySideBothStillLogIn) {
+    // With hashes as a server of the first version made them.
+    Link first;
+    ScriptedClient one(first), two(first);
+    ASSERT_TRUE(one.LogIn("one", "first") && two.LogIn("two", "second"));
+    backend::Accounts& made = first.Server().Books().accounts;
+    const auto hashOf = [&](const QString& name) { return made.PasswordHash(made.FindByUserName(name).value().id); };
+    const std::pair<QString, QString> stored[] = {{u"élan"_qs, hashOf("one")}, {u"Élan"_qs, hashOf("two")}};
+    const QTemporaryDir folder;
+    {
+        backend::Database old(folder.filePath("teenpatti.sqlite"));
+        old.RunScript(backend::kFirstSchema);
+        for (const auto& [name, hash] : stored) {
+            old.Execute(
+                "INSERT INTO accounts (practice, user_name, name, referral_code, created_at, password_hash) "
+                "VALUES (0, ?1, ?1, ?1, 0, ?2)",
+                {name, hash});
+        }
+    }
+
+    backend::ServerOptions options = Link::TestOptions();
+    options.dataFolder = folder.path();
+    Link link(1, options);
+    ScriptedClient elan(link), otherElan(link), thirdSpelling(link);
+    ASSERT_TRUE(elan.LogIn(u"élan"_qs, "first") && otherElan.LogIn(u"Élan"_qs, "second"));
+    EXPECT_EQ(elan.UserId(), "1");
+    EXPECT_EQ(otherElan.UserId(), "2");
+    ASSERT_TRUE(thirdSpelling.LogIn(u"e\u0301lan"_qs, "first"));
+    EXPECT_EQ(thirdSpelling.UserId(), "1") << "a spelling that neither was stored as finds the older";
 }
 
 TEST(WebRegistrations, OneAddressOpensAFewAccountsAndThenOneEveryTwoHours) {
