@@ -108,6 +108,11 @@ RoutineHandle TeenPattiController::EndWithHand(RoutineHandle routine) {
     return routine;
 }
 
+void TeenPattiController::AbandonHand() {
+    handRoutines_.StopAll();
+    ownStake_.reset();
+}
+
 void TeenPattiController::DestroyTurnStates() {
     while (TurnBaseState* state = FindState<TurnBaseState>()) state->DestroyComponent();
 }

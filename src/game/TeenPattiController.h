@@ -68,7 +68,7 @@ public:
 
     // Animations may outlast a state, but whatever is left of them stops when their hand is cleared away.
     RoutineHandle EndWithHand(RoutineHandle routine);
-    void AbandonHand() { handRoutines_.StopAll(); }
+    void AbandonHand();
 
     ::GameType TableKind() const override { return GameType; }
     void SetTableKind(::GameType kind) override { GameType = kind; }
@@ -139,6 +139,8 @@ public:
     void SendMessageButoonClick(const Notification& click);
     void PlayerMessage(int position, const QString& message);
 
+    // Before the local player's stake is played on this screen, which is before the dealer has judged it.
+    void KeepOwnStake();
     void PlayChaalOnPlayers(const Decimal& stake, int chaalType);
     void PlayChaal(const QString& stake, int turnType);
 
@@ -191,8 +193,26 @@ private:
     void AnnounceVariation(const JsonUtils::VariationselectResponse& variation);
 
     QString UserIdAt(int position) const;
+    void PlayMove(Routine move);
     template <class Next>
     void BeginChallenge(const State* turn, int from, int to);
+    // The dealer has packed the local seat.
+    void TakeBackRefusedStake();
+
+    // What the local player's last stake changed on this screen.
+    struct OwnStake {
+        Decimal seatChips;
+        std::int64_t hammers = 0;
+        Decimal previousChaal;
+        Decimal chipsOnTable;
+        Decimal previousStack;
+        int previousKind = TeenPattiGame::NONE;
+        Decimal dealersPot;
+        // Once the stake is shown: its animation, and the chips that it leaves in the pot.
+        std::optional<RoutineHandle> play;
+        Ref<SceneObject> inPot;
+    };
 
     RoutineGroup handRoutines_;
+    std::optional<OwnStake> ownStake_;
 };

@@ -123,6 +123,17 @@ void TeenPattiController::PlayerMessage(int position, const QString& message) {
     TableController->ShowMessage(PlayerContainer->GetLocalPosition(position), message);
 }
 
+void TeenPattiController::KeepOwnStake() {
+    const PlayerController& seat = *PlayerController0;
+    ownStake_ = OwnStake{.seatChips = seat.Chips,
+                         .hammers = seat.Hammers,
+                         .previousChaal = seat.PreviousChaal,
+                         .chipsOnTable = Game->GetChipsOnTable(),
+                         .previousStack = Game->PreviousStack,
+                         .previousKind = Game->PreviousChaalType,
+                         .dealersPot = ::TableController::DealersPot()};
+}
+
 void TeenPattiController::PlayChaalOnPlayers(const Decimal& stake, int chaalType) {
     if (stake <= 0) {
         Post(SeatTurn::MY_TURN_CHALL_LIMIT_CROSS);
@@ -144,7 +155,7 @@ void TeenPattiController::PlayChaal(const QString& stake, int turnType) {
         SendChaalEvent(type, userId, amount);
         DummyEvent();
     };
-    EndWithHand(StartRoutine(turn->PlayChaal(amount, turnType, report)));
+    PlayMove(turn->PlayChaal(amount, turnType, report));
 }
 
 void TeenPattiController::ShowPlayer(const Decimal& stake, int chaalType, int FromPosition, int ToPosition) {
@@ -159,7 +170,7 @@ void TeenPattiController::ShowPlayerRpc(const QString& stake, int chaalType, int
     const auto report = [this, amount, userId = UserIdAt(Game->GetPlayerTurnPosition())] {
         if (PlayerContainer->isValidUser()) SendChaalEvent(ChaalType::SHOW, userId, amount);
     };
-    EndWithHand(StartRoutine(turn->PlayShow(amount, chaalType, FromPosition, ToPosition, report)));
+    PlayMove(turn->PlayShow(amount, chaalType, FromPosition, ToPosition, report));
 }
 
 void TeenPattiController::SideShowPlayer(const Decimal& stake, int chaalType, int FromPosition, int ToPosition) {
@@ -175,7 +186,7 @@ void TeenPattiController::SideShowPlayerRpc(const QString& stake, int chaalType,
         if (PlayerContainer->isValidUser()) SendChaalEvent(ChaalType::SIDE_SHOW, userId, amount);
         BeginChallenge<SideShowState>(turn, FromPosition, ToPosition);
     };
-    EndWithHand(StartRoutine(turn->PlaySideShow(amount, chaalType, FromPosition, ToPosition, report)));
+    PlayMove(turn->PlaySideShow(amount, chaalType, FromPosition, ToPosition, report));
 }
 
 void TeenPattiController::AcceptSideShow() {
@@ -209,7 +220,7 @@ void TeenPattiController::HammerPlayerRpc(const QString& stake, int chaalType, i
         }
         BeginChallenge<HammerState>(turn, FromPosition, ToPosition);
     };
-    EndWithHand(StartRoutine(turn->PlayHammer(amount, chaalType, FromPosition, ToPosition, report)));
+    PlayMove(turn->PlayHammer(amount, chaalType, FromPosition, ToPosition, report));
 }
 
 void TeenPattiController::HammerWinner(int position) {
@@ -218,6 +229,34 @@ void TeenPattiController::HammerWinner(int position) {
 
 void TeenPattiController::HammerWinnerRpc(int position) {
     if (HammerState* hammer = Current<HammerState>()) hammer->ShowWinner(position);
+}
+
+void TeenPattiController::PlayMove(Routine move) {
+    const RoutineHandle play = EndWithHand(StartRoutine(std::move(move)));
+    // In the local player's turn only their own move is played, by the very call that sends it.
+    if (ownStake_ && !ownStake_->play && Current<MyTurn>()) {
+        ownStake_->play = play;
+        ownStake_->inPot = PlayerController0->ChaalView;
+    }
+}
+
+void TeenPattiController::TakeBackRefusedStake() {
+    // The dealer packs a seat whose time has run out, and then refuses the stake that was still on its way. A stake
+    // that it took is in its pot, and stands: the loser of a side show or a hammer is packed too.
+    if (!ownStake_ || !ownStake_->play || ::TableController::DealersPot() != ownStake_->dealersPot) return;
+    const OwnStake stake = *std::exchange(ownStake_, std::nullopt);
+    stake.play->Stop();
+    if (stake.inPot) stake.inPot->Destroy();
+
+    PlayerController& seat = *PlayerController0;
+    seat.SetScore(stake.seatChips);
+    seat.SetHammers(stake.hammers);
+    seat.PreviousChaal = stake.previousChaal;
+    seat.HideChaalAmountView();
+    seat.HideShowView();
+    Game->SetChipsOnTable(stake.chipsOnTable);
+    Game->PreviousStack = stake.previousStack;
+    Game->PreviousChaalType = stake.previousKind;
 }
 
 QString TeenPattiController::UserIdAt(int position) const {

@@ -157,6 +157,7 @@ void TeenPattiController::HandleGameFlow(std::uint8_t code, const RoomValue& con
             break;
         case Codes::PACK_EVENT:
             Game->PackedPlayerPosition = Read<PhotonUserData>(content).Position;
+            if (Game->PackedPlayerPosition == PlayerContainer->GetMyPosition()) TakeBackRefusedStake();
             Gametype = PhotonUserData::kInActive;
             ChangeState<PackState>();
             break;

@@ -165,6 +165,8 @@ public:
     Decimal TableChipsValue;
     Vec2 InitPosition;
 
+    // What the dealer has taken into the pot so far.
+    static Decimal DealersPot();
     Routine AnimateTextSet(Decimal AddValue, bool UpdateFromProperty);
     // Throws DecimalError for a text that is no number.
     void SetPotChipsValue(const QString& chips);

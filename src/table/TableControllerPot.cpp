@@ -20,11 +20,6 @@ constexpr double kSidePotSlideSeconds = 2;
 constexpr double kReturnFlightSeconds = 2;
 constexpr double kReturnShownSeconds = 1.5;
 
-Decimal DealersPot() {
-    const std::optional<QString> pot = Service<RoomClient>().RoomProperty(TableProperties::kPotValue).AsText();
-    return pot ? Decimal::Parse(*pot) : 0;
-}
-
 void SlideSidePot(SceneObject* slot, double endX) {
     const auto get = [slot] { return slot->property("posX"); };
     const auto set = [slot](const QVariant& x) { slot->setProperty("posX", std::round(x.toDouble())); };
@@ -51,6 +46,11 @@ void TableController::RestoreMainPot() {
 
 void TableController::SetPotChipsValue(const QString& chips) {
     SetPot(Decimal::Parse(chips));
+}
+
+Decimal TableController::DealersPot() {
+    const std::optional<QString> pot = Service<RoomClient>().RoomProperty(TableProperties::kPotValue).AsText();
+    return pot ? Decimal::Parse(*pot) : 0;
 }
 
 Routine TableController::AnimateTextSet(Decimal AddValue, bool UpdateFromProperty) {

@@ -122,6 +122,26 @@ TEST_F(InRoom, ATurnTakesOneMove) {
     EXPECT_EQ(table.PlayersInHand(), 2);
 }
 
+TEST_F(InRoom, ThePackOfTheOwnSeatTakesBackAStakeStillInFlight) {
+    table.WaitForMyTurn();
+    const auto stakes = [] { return Engine::Get().Find("CoinPanel")->Children().size(); };
+    const std::size_t flown = stakes();
+    const Decimal chips = table.Me().Chips;
+    table.Chaal();
+    ASSERT_LT(table.Me().Chips, chips);
+
+    // As the dealer packs at the timeout while the stake is slower on its way there than the pack on its way back.
+    PhotonUserData packed;
+    packed.Position = table.Me().GlobalPosition;
+    FromDealer(Codes::PACK_EVENT, packed);
+    Step(1);
+
+    EXPECT_EQ(table.Me().Chips, chips);
+    EXPECT_EQ(stakes(), flown);
+    EXPECT_FALSE(table.Me().ChaalAmountView->Object()->IsActiveInHierarchy());
+    EXPECT_EQ(table.Screen().TableChipsValue, TableController::DealersPot());
+}
+
 TEST_F(InRoom, TheOfferOfASideShowFollowsThePreviousSeat) {
     TablePlayer& chen = table.AddRival("chen");
     TablePlayer& dev = table.AddRival("dev");  // sits between Bela and Chen

@@ -7,11 +7,12 @@
 
 namespace {
 
-// Turns go to Bela, Chen, Dev and then the player, who holds the best hand. Everybody has looked at the cards.
+// Turns go to Bela, Chen, Dev and then the player, who holds the best hand unless the cards say otherwise (the
+// player's, Bela's, Dev's, Chen's). Everybody has looked at the cards.
 struct FourSeenPlayers {
-    explicit FourSeenPlayers(TableDriver& table)
+    explicit FourSeenPlayers(TableDriver& table, const QString& cards = "As Ah Ad  Ks Kh 5d  9s 9h 4c  2c 3d 6h")
         : bela((table.SitDown(), table.AddRival("bela"))), dev(table.AddRival("dev")), chen(table.AddRival("chen")) {
-        table.Rig("As Ah Ad  Ks Kh 5d  9s 9h 4c  2c 3d 6h");
+        table.Rig(cards);
         table.WaitForCards();
         table.See();
         for (TablePlayer* rival : {&bela, &chen, &dev}) rival->See();
@@ -106,6 +107,24 @@ TEST_F(Journey, Hammer) {
     table.PlayHandOut();
     EXPECT_EQ(ServerFunds(), (backend::Funds{table.Me().Chips, 30}));
     EXPECT_EQ(table.Me().Hammers, 30);
+}
+
+TEST_F(Journey, ALostHammerKeepsItsStake) {
+    TableDriver table(*this, TableDriver::kNoBots);
+    auto [bela, dev, chen] = FourSeenPlayers(table, "2c 3d 6h  Ks Kh 5d  9s 9h 4c  As Ah Ad");
+    const PlayerController& me = table.Me();
+
+    // The dealer packs the thrower as it packs a seat whose stake came too late, but this stake counted.
+    table.WaitForMyTurn();
+    const Decimal chips = me.Chips;
+    table.Hammer();
+    ASSERT_LT(me.Chips, chips);
+    const Decimal staked = me.Chips;
+    ASSERT_TRUE(StepUntil([&] { return me.PlayerType == TeenPattiGame::PACK; }, 10));
+    Step(1);
+    EXPECT_EQ(me.Chips, staked);
+    EXPECT_EQ(me.Chips, dev.seats.at(me.GlobalPosition).chips);
+    EXPECT_EQ(me.Hammers, 30);
 }
 
 TEST_F(Journey, HammerNeedsFifteen) {

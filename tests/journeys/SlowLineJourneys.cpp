@@ -1,5 +1,6 @@
 #include "game/states/MyTurn.h"
 #include "game/states/TurnBaseState.h"
+#include "game/states/WinnerState.h"
 #include "support/table/TableDriver.h"
 
 namespace {
@@ -8,6 +9,10 @@ using namespace std::chrono_literals;
 
 // A click this far into the 30 s turn, as a player who thought it over does.
 constexpr double kLateInTheBar = 28.6;
+// Each way, a line so slow that such a click comes after the dealer has packed the seat.
+constexpr auto kTooSlow = 3000ms;
+// Until the refusal, or the dealer's pack that comes before it, is back on the screen.
+constexpr double kRoundTrip = 2 * std::chrono::duration<double>(kTooSlow).count() + 0.5;
 
 }  // namespace
 
@@ -32,19 +37,21 @@ TEST_F(Journey, AMoveMadeInTimeCountsOnASlowLine) {
     EXPECT_EQ(seat.Chips, chips - stake);
     Snapshot("slow_line_counted");
 
-    // Later still, it is refused; the screen takes it back as soon as it hears so.
-    constexpr auto kEachWay = 3000ms;
-    Line().Delay(kEachWay);
+    // Later still, it is refused; the screen takes it back as soon as it hears so. Her pack leaves only bots, who
+    // show down at once, so the hand is over by the time the stake arrives; the winners stand.
+    Line().Delay(kTooSlow);
     table.WaitForMyTurn();
     Step(kLateInTheBar);
     chips = seat.Chips;
     table.Chaal();
     ASSERT_LT(seat.Chips, chips);
-    const double roundTrip = 2 * std::chrono::duration<double>(kEachWay).count();
-    ASSERT_TRUE(StepUntil([&] { return seat.Chips == chips; }, roundTrip + 0.5));
+    ASSERT_TRUE(StepUntil([&] { return seat.Chips == chips; }, kRoundTrip));
     EXPECT_FALSE(inHand());
     EXPECT_FALSE(seat.ChaalAmountView->Object()->IsActiveInHierarchy());
     Snapshot("slow_line_refused");
+    table.WaitFor<WinnerState>();
+    EXPECT_NE(table.Game().Game->WinnerPosition, seat.GlobalPosition);
+    EXPECT_EQ(seat.Chips, chips);
 
     // On a quick line the refusal comes while the chips are still flying to the pot, and they go nowhere. The game
     // is made to believe that it has seen its cards, which the server knows better.
@@ -59,4 +66,26 @@ TEST_F(Journey, AMoveMadeInTimeCountsOnASlowLine) {
     EXPECT_EQ(seat.Chips, chips);
     EXPECT_EQ(stakes(), flown);
     EXPECT_TRUE(table.IsMyTurn());
+}
+
+TEST_F(Journey, AMoveRefusedAfterTheLastPackIsTakenBack) {
+    TableDriver table(*this, TableDriver::kNoBots);
+    table.SitDown();
+    const TablePlayer& bela = table.AddRival("bela");
+    const PlayerController& seat = table.Me();
+
+    // Two people: the dealer's pack at the timeout leaves bela alone, and she has won before the stake arrives.
+    Line().Delay(kTooSlow);
+    table.WaitForMyTurn();
+    Step(kLateInTheBar);
+    const Decimal chips = seat.Chips;
+    table.Chaal();
+    ASSERT_LT(seat.Chips, chips);
+    ASSERT_TRUE(StepUntil([&] { return seat.Chips == chips; }, kRoundTrip));
+    EXPECT_FALSE(seat.ChaalAmountView->Object()->IsActiveInHierarchy());
+    table.WaitFor<WinnerState>();
+    Snapshot("slow_line_refused_last");
+    EXPECT_EQ(table.Game().Game->WinnerPosition, bela.position);
+    EXPECT_EQ(seat.Chips, chips);
+    EXPECT_EQ(seat.Chips, bela.seats.at(seat.GlobalPosition).chips);
 }

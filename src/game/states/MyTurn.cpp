@@ -169,8 +169,14 @@ Routine MyTurn::AutoPack() {
     PackButtonClick();
 }
 
+bool MyTurn::TakeStake() {
+    if (!TakeMove()) return false;
+    Controller->KeepOwnStake();
+    return true;
+}
+
 void MyTurn::ChaalButtonClick(const QString& stake) {
-    if (!TakeMove()) return;
+    if (!TakeStake()) return;
     SoundManager::instance->StartAudioClickSound();
     Controller->PlayChaalOnPlayers(Decimal::Parse(stake), TurnSeat()->ChaalType);
 }
@@ -186,7 +192,7 @@ void MyTurn::ShowEvent() {
         Controller->RejectSideShow();
         return;
     }
-    if (!TakeMove()) return;
+    if (!TakeStake()) return;
     SoundManager::instance->StartAudioSimpleShowSound();
     if (PreviousPlayerPosition == kNoSeat) Log::Debug("There is no previous player to ask for a show");
 
@@ -201,7 +207,7 @@ void MyTurn::HammerButtonClick() {
     const Ref<PlayerController> seat = TurnSeat();
     if (seat->Hammers < StakeBounds::kHammerCost) return;
 
-    AllowButtonClick = false;
+    TakeStake();
     seat->SetHammers(seat->Hammers - StakeBounds::kHammerCost);
     TableController->SetHammersValue(seat->Hammers);
     Controller->HammerPlayer(TableController->GetCurrentChaal(), seat->ChaalType, PlayerPosition,

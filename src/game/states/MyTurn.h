@@ -39,6 +39,8 @@ private:
 
     // True once in a turn.
     bool TakeMove() { return std::exchange(AllowButtonClick, false); }
+    // The same for a move that stakes chips, which this screen shows before the dealer has judged it.
+    bool TakeStake();
     void ChaalButtonClick(const QString& stake);
     void PackButtonClick();
     void ShowEvent();
