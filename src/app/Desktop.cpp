@@ -64,19 +64,25 @@ void Desktop::HostOrJoin(const backend::DealerOptions& dealer) {
                                                         .appId = settings_.roomAppId,
                                                         .web = {.honourTestReceipts = true},
                                                         .dealer = dealer},
-                                             .onFailure = [this](const QString& reason) {
-                                                 QMetaObject::invokeMethod(
-                                                     &here_,
-                                                     [this, reason] {
-                                                         failure_ = reason;
-                                                         if (showFailure_) showFailure_(reason);
-                                                     },
-                                                     Qt::QueuedConnection);
-                                             }});
+                                             .onFailure =
+                                                 [this](const QString& reason) {
+                                                     QMetaObject::invokeMethod(
+                                                         &here_,
+                                                         [this, reason] {
+                                                             failure_ = reason;
+                                                             if (showFailure_) showFailure_(reason);
+                                                         },
+                                                         Qt::QueuedConnection);
+                                                 },
+                                             .openInBackground = true});
     } catch (const backend::PortInUse&) {
         if (!IsGameServer(AddressOfListener(settings_.listen))) throw;
     }
     settings_.server = AddressOfListener(server_ ? server_->Address() : settings_.listen).toString();
+}
+
+void Desktop::AwaitServer() {
+    if (server_) server_->AwaitOpening();
 }
 
 void Desktop::WhenServerFails(std::function<void(const QString& reason)> show) {

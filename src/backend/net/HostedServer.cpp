@@ -45,6 +45,9 @@ public:
         : lock_(QDir(options.server.dataFolder).filePath("server.lock")), onFailure_(options.onFailure) {
         if (!(options.clockSpeed >= 0)) throw StartError("the clock cannot run backwards");
         Listen(options.listen);
+    }
+
+    void Open(const HostOptions& options) {
         Claim(options.server.dataFolder);
         try {
             game_.Open(options, acceptor_, [this](const QString& reason) {
@@ -74,6 +77,11 @@ public:
         if (onFailure_) onFailure_(*failure_);
     }
     void Stop() { game_.Io().stop(); }
+    // A step asked of a server that never opened returns at once.
+    void EndUnopened() {
+        const std::lock_guard lock(running_);
+        ended_ = true;
+    }
 
     void Advance(Millis time) {
         const auto step = std::make_shared<std::packaged_task<void()>>([this, time] { game_.Advance(time); });
@@ -137,7 +145,26 @@ HostedServer::HostedServer(const HostOptions& options) : listener_(std::make_uni
     const QString host = QString::fromStdString(endpoint.address().to_string());
     port_ = endpoint.port();
     address_ = (endpoint.address().is_v6() ? '[' + host + ']' : host) + ':' + QString::number(port_);
-    thread_ = std::thread([this] { listener_->Run(); });
+
+    std::promise<void> opening;
+    opened_ = opening.get_future().share();
+    thread_ = std::thread([this, options, opening = std::move(opening)]() mutable {
+        try {
+            listener_->Open(options);
+        } catch (...) {
+            listener_->EndUnopened();
+            return opening.set_exception(std::current_exception());
+        }
+        opening.set_value();
+        listener_->Run();
+    });
+    if (options.openInBackground) return;
+    try {
+        AwaitOpening();
+    } catch (...) {
+        thread_.join();
+        throw;
+    }
 }
 
 HostedServer::~HostedServer() {
