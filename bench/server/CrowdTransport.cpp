@@ -15,8 +15,8 @@ using backend::ErrorCode;
 
 class CrowdTransport final : public RoomTransport {
 public:
-    CrowdTransport(asio::io_context& io, std::function<void()> afterDelivery)
-        : stream_(io), afterDelivery_(std::move(afterDelivery)) {
+    CrowdTransport(asio::io_context& io, std::function<void()> afterDelivery, const asio::ip::address& from)
+        : stream_(io), afterDelivery_(std::move(afterDelivery)), from_(from) {
         // A mask need not be unguessable on loopback, and seeding the secure generator is slow.
         stream_.secure_prng(false);
     }
@@ -25,6 +25,10 @@ public:
         receiver_ = &receiver;
         const QUrl url(address);
         const asio::ip::tcp::endpoint server(asio::ip::make_address(url.host().toStdString()), url.port());
+        ErrorCode error;
+        stream_.next_layer().open(server.protocol(), error);
+        if (!error) stream_.next_layer().bind({from_, 0}, error);
+        if (error) return Fail(error);
         stream_.next_layer().async_connect(server, [this, host = url.authority().toStdString()](ErrorCode error) {
             if (error) return Fail(error);
             stream_.next_layer().set_option(asio::ip::tcp::no_delay(true));
@@ -79,6 +83,7 @@ private:
 
     beast::websocket::stream<backend::Socket, false> stream_;
     std::function<void()> afterDelivery_;
+    asio::ip::address from_;
     Receiver* receiver_ = nullptr;
     beast::flat_buffer buffer_;
     std::list<QByteArray> queue_;
@@ -86,6 +91,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<RoomTransport> NewCrowdTransport(asio::io_context& io, std::function<void()> afterDelivery) {
-    return std::make_unique<CrowdTransport>(io, std::move(afterDelivery));
+std::unique_ptr<RoomTransport> NewCrowdTransport(asio::io_context& io, std::function<void()> afterDelivery,
+                                                 const asio::ip::address& from) {
+    return std::make_unique<CrowdTransport>(io, std::move(afterDelivery), from);
 }

@@ -32,7 +32,9 @@ Guest::Guest(Crowd& crowd, GuestTable& table, int number)
     : crowd_(crowd),
       table_(table),
       number_(number),
-      client_(NewCrowdTransport(crowd.io, [this] { client_.Dispatch(); }), {.serverAddress = crowd.serverAddress}),
+      client_(NewCrowdTransport(
+                  crowd.io, [this] { client_.Dispatch(); }, table.home),
+              {.serverAddress = crowd.serverAddress}),
       timer_(crowd.io) {
     client_.AddListener(*this);
     client_.AddEventListener(*this);

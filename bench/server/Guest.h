@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/address.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <random>
 #include <set>
@@ -23,6 +24,8 @@ struct Crowd {
 
 struct GuestTable {
     QString room;
+    // Where its guests connect from.
+    boost::asio::ip::address home;
     Clock::time_point lastMove;
 };
 

@@ -9,8 +9,10 @@
 #include <stdexcept>
 
 // The books lie beside the program and not in /tmp, which may be memory and would make every commit free.
-ServerUnderLoad::ServerUnderLoad() : books_(QCoreApplication::applicationDirPath() + "/bench-books-XXXXXX") {
+ServerUnderLoad::ServerUnderLoad(const std::function<void(const QString& folder)>& prepare)
+    : books_(QCoreApplication::applicationDirPath() + "/bench-books-XXXXXX") {
     if (!books_.isValid()) throw std::runtime_error("cannot make a folder for the server's books");
+    if (prepare) prepare(books_.path());
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     process_.start(QCoreApplication::applicationDirPath() + "/teenpatti-server",

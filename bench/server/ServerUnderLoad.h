@@ -2,12 +2,13 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 
-// The teenpatti-server that lies beside this program, on a free loopback port with empty books. Throws when it does
-// not start.
+// The teenpatti-server that lies beside this program, on a free loopback port with empty books, or with those that
+// `prepare` makes in the data folder that it is given. Throws when it does not start.
 class ServerUnderLoad {
 public:
-    ServerUnderLoad();
+    explicit ServerUnderLoad(const std::function<void(const QString& folder)>& prepare = {});
     ~ServerUnderLoad();
 
     // ws://HOST:PORT

@@ -50,7 +50,7 @@ Application::Application(const Settings& settings, Peripherals peripherals)
     });
 }
 
-void Application::ShowServerStopped() {
+void Application::ShowBooksFailed() {
     engine_.LongLivedLayer().Instantiate("server_stopped");
 }
 

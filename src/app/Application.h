@@ -33,8 +33,8 @@ public:
     ~Application();
 
     Engine& GetEngine() { return engine_; }
-    // In front of every scene, for good.
-    void ShowServerStopped();
+    // That the hosted server has stopped, as its books failed: in front of every scene, for good.
+    void ShowBooksFailed();
 
 private:
     // First in and last out: a service may queue callbacks on it for as long as it lives.

@@ -64,13 +64,14 @@ void Desktop::HostOrJoin(const backend::DealerOptions& dealer) {
                                                         .appId = settings_.roomAppId,
                                                         .web = {.honourTestReceipts = true},
                                                         .dealer = dealer},
-                                             .onFailure =
+                                             .inGameWindow = true,
+                                             .onBooksFailed =
                                                  [this](const QString& reason) {
                                                      QMetaObject::invokeMethod(
                                                          &here_,
                                                          [this, reason] {
-                                                             failure_ = reason;
-                                                             if (showFailure_) showFailure_(reason);
+                                                             booksFailed_ = reason;
+                                                             if (showBooksFailed_) showBooksFailed_(reason);
                                                          },
                                                          Qt::QueuedConnection);
                                                  },
@@ -85,9 +86,10 @@ void Desktop::AwaitServer() {
     if (server_) server_->AwaitOpening();
 }
 
-void Desktop::WhenServerFails(std::function<void(const QString& reason)> show) {
-    showFailure_ = std::move(show);
-    if (failure_ && showFailure_) showFailure_(*failure_);
+void Desktop::OnBooksFailed(const QObject& listener, std::function<void(const QString& reason)> show) {
+    showBooksFailed_ = std::move(show);
+    QObject::connect(&listener, &QObject::destroyed, &here_, [this] { showBooksFailed_ = nullptr; });
+    if (booksFailed_ && showBooksFailed_) showBooksFailed_(*booksFailed_);
 }
 
 Peripherals Desktop::NewPeripherals() const {

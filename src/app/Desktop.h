@@ -20,8 +20,9 @@ public:
     backend::HostedServer* Server() { return server_ ? &*server_ : nullptr; }
     // The hosted server opens its books while the window opens. Returns once they are open; throws StartError.
     void AwaitServer();
-    // Called on this thread if the hosted server stops by itself, with a line that says why; at once if it has.
-    void WhenServerFails(std::function<void(const QString& reason)> show);
+    // Called on this thread if the hosted server's books fail, which stops it, with a line that says why; at once if
+    // they have. Never once the listener has gone, as what it shows may go with it.
+    void OnBooksFailed(const QObject& listener, std::function<void(const QString& reason)> show);
 
 private:
     void ClaimDataFolder();
@@ -31,8 +32,8 @@ private:
     QLockFile folderLock_;
     // Whatever the server's thread asks of this one is dropped with it.
     QObject here_;
-    std::function<void(const QString&)> showFailure_;
-    std::optional<QString> failure_;
+    std::function<void(const QString&)> showBooksFailed_;
+    std::optional<QString> booksFailed_;
     // Last, so that it stops before what it reports to.
     std::optional<backend::HostedServer> server_;
 };

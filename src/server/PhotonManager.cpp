@@ -1,5 +1,6 @@
 #include "server/PhotonManager.h"
 
+#include "foundation/records/GameVersion.h"
 #include "foundation/records/WebRpcConstants.h"
 #include "platform/engine/Service.h"
 #include "server/GameController.h"
@@ -10,7 +11,6 @@ REGISTER_COMPONENT(PhotonManager)
 
 namespace {
 
-constexpr char kGameVersion[] = "v2";
 constexpr char kPlugin[] = "RoriviZoviZoraz";
 constexpr int kSeats = 7;
 constexpr int kPlayerTtlMs = 5000;

@@ -23,8 +23,8 @@ TEST_F(Journey, FullPracticeTable) {
     GoToTable(*this);
     WaitFor([] { return TableDriver::Game().PlayerController0->SeeCardButton->IsActiveInHierarchy(); }, 30);
     EXPECT_GE(TableDriver::PlayersInHand(), 5);
+    Snapshot("practice_table", 2);
+    // What the picture shows.
     EXPECT_GE(SeatsInTheHand(), 5);
     EXPECT_TRUE(Sees("Bot"));
-    Snapshot("practice_table", 2);
-    EXPECT_GE(SeatsInTheHand(), 5);
 }

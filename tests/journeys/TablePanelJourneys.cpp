@@ -1,6 +1,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QtTest/QTest>
 
 #include "foundation/saved/PlayerConfig.h"
 #include "game/protocol/PhotonEventCodes.h"
@@ -9,6 +10,7 @@
 #include "game/states/NextGameWaitState.h"
 #include "platform/engine/Service.h"
 #include "support/journey/LobbySteps.h"
+#include "support/link/Career.h"
 #include "support/table/TableDriver.h"
 #include "table/popups/InfoPopup.h"
 
@@ -183,8 +185,16 @@ TEST_F(Journey, ChipGift) {
         {"99999999999", "Sending amount must be less than Available Amount"},
     };
     for (const auto& [amount, complaint] : refusals) EXPECT_EQ(Enter(*this, "gift", amount), complaint);
+    EXPECT_EQ(Enter(*this, "gift", "1500"), "");
+    WaitForText("You can send chips once you have played 20 hands", 1);
+    Snapshot("table_gift_refused");
     EXPECT_THAT(ravi.EventsOf(Codes::CHIPS_RECIEVER), IsEmpty());
 
+    for (const backend::AccountId player : {PlayerId(), backend::AccountId{ravi.UserId().toLongLong()}}) {
+        PlayHands(Books(), player, backend::FreeChips::kHandsBeforeGiving);
+    }
+    TapSeat(*this, ravi);
+    Click("profile/sendChips");
     EXPECT_EQ(Enter(*this, "gift", "1500"), "");
     WaitForText("You sent 1,500 chips to ravi", 1);
     EXPECT_EQ(LastEvent<QString>(ravi, Codes::CHIPS_RECIEVER), "asha sent you 1,500 chips");
@@ -266,6 +276,7 @@ TEST_F(Journey, GiftBringsAPlayerBackIntoTheGame) {
     LogInToLobby();
     table.SetChips(150);
     TablePlayer& ravi = SitWithRavi(table);
+    PlayHands(Books(), ravi.UserId().toLongLong(), backend::FreeChips::kHandsBeforeGiving);
     table.WaitForMyTurn();
     table.Pack();
     WaitFor([] { return Find("restricted"); });
@@ -429,7 +440,8 @@ TEST_F(Journey, TableWithoutNetwork) {
 
     handset.reachability = NetworkReachability::NotReachable;
     StepFrame();
-    emit Get<Button>("connectionLost/leave").clicked();
+    // Looked at before the frame in which the lobby loads.
+    QTest::mouseClick(&Engine::Get().Window(), Qt::LeftButton, {}, PlaceOf(Get("connectionLost/leave")));
     EXPECT_TRUE(Find("busy")) << "the table is covered while the lobby loads";
     WaitForScene(Scenes::GAME_MENU);
     EXPECT_FALSE(Service<RoomClient>().InRoom());

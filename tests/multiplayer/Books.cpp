@@ -8,6 +8,21 @@ Decimal Books::ChipsOf(const QString& name) {
         .value();
 }
 
+void Books::PlayHands(const QString& name, int count) {
+    database_.Atomically([&] {
+        for (int hand = 0; hand < count; ++hand) {
+            const std::int64_t id = database_.Insert(
+                "INSERT INTO hands (room_name, room_type, game_type, joker_card, pot) VALUES ('career', '', '', '', "
+                "'0')",
+                {});
+            database_.Execute(
+                "INSERT INTO hand_lines SELECT id, name, picture, '', '', '', '', '0', '0', 0, ?, 0 FROM accounts "
+                "WHERE user_name = ?",
+                {id, name});
+        }
+    });
+}
+
 int Books::HandsSettled() {
     return static_cast<int>(database_.SelectOne("SELECT count(*) FROM hands", {}, &Row::Integer).value());
 }

@@ -13,6 +13,9 @@ public:
     explicit Books(const QString& serverFolder) : database_(serverFolder + "/teenpatti.sqlite") {}
 
     Decimal ChipsOf(const QString& name);
+    // Hands in which the player stakes nothing: a career of that length without the hours that it takes. Only while no
+    // hand is being settled, because the server does not wait for the books.
+    void PlayHands(const QString& name, int count);
     int HandsSettled();
     Hand LastHand();
 

@@ -58,7 +58,7 @@ Player& Multiplayer::Launch(const QString& name) {
 Player& Multiplayer::OpenWindow(const QString& name) {
     Player& player = Spawn(name, {"--listen", host_ ? address_ : AnyPortOfOwnHost()});
     address_ = player.End().section("//", 1);
-    if (!host_) {
+    if (!host_ || !host_->Process().IsRunning()) {
         host_ = &player;
         serverFolder_ = folder_.filePath(name + "/server");
     }

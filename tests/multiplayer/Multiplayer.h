@@ -33,7 +33,8 @@ protected:
 
     // A game at its splash screen. The same name has the same data folder.
     Player& Launch(const QString& name);
-    // One that is given no server, and so hosts one or finds that of an earlier window.
+    // One that is given no server, and so hosts one or finds that of an earlier window. Once the host has gone, the
+    // next window hosts on the same address.
     Player& OpenWindow(const QString& name);
     // Ends a game or the server in good order; the test fails if it has logged a warning or leaked.
     static void Finish(Child& process);

@@ -1,3 +1,4 @@
+#include "backend/store/FreeChips.h"
 #include "multiplayer/Multiplayer.h"
 
 TEST_F(Multiplayer, PlayHandsTogether) {
@@ -60,6 +61,7 @@ TEST_F(Multiplayer, ChatBuddyRequestAndGiftArrive) {
     Player& asha = *all[0];
     Player& bela = *all[1];
     Player& chen = *all[2];
+    OpenBooks().PlayHands(asha.name, backend::FreeChips::kHandsBeforeGiving);
     SitDown(all);
     NextTurn(all);
 
@@ -124,4 +126,22 @@ TEST_F(Multiplayer, TwoWindowsShareTheServerThatTheFirstHosts) {
     // The server goes with its window.
     Finish(host.Process());
     WaitFor("the lobby's notice", [&] { return guest.Shows("reconnectPopup"); });
+}
+
+TEST_F(Multiplayer, TheHostClosesAndTheGuestIsTold) {
+    constexpr double kSoon = 15;
+    Player& host = OpenWindow("asha");
+    Player& guest = OpenWindow("bela");
+    LogIn({&host, &guest});
+    const QString coins = guest.TextOf("coins");
+
+    Finish(host.Process());
+    WaitFor(
+        "the guest to be told", [&] { return guest.Sees("The game that hosted the server has been closed"); }, kSoon);
+    Snapshot({&guest}, "host_closed");
+
+    // A window that hosts again on that address brings the guest back by itself.
+    OpenWindow(host.name);
+    WaitFor("the guest back in the lobby",
+            [&] { return guest.View().loggedIn && !guest.Shows("reconnectPopup") && guest.TextOf("coins") == coins; });
 }

@@ -1,3 +1,6 @@
+#include <QLineF>
+#include <QPainter>
+
 #include "FakeScreens.h"
 #include "foundation/saved/PlayerConfig.h"
 #include "foundation/saved/Preferences.h"
@@ -152,7 +155,7 @@ TEST_F(Splash, ASecondControllerGoesWithoutTakingTheCallbacks) {
 }
 
 TEST_F(Splash, KeepsTryingUntilTheServerIsThere) {
-    link.Stop();
+    link.Crash();
     Launch();
     Step(20);
     EXPECT_TRUE(Sees("Connecting to server"));
@@ -184,30 +187,63 @@ TEST_F(Splash, TableRulesThatCameFirstCutTheWaitForTheCommonData) {
     EXPECT_FALSE(Logged("GetCommonData"));
 }
 
+// The wheel as the window shows it, without the logo in front, small enough to compare quickly.
+QImage WheelOnScreen() {
+    const WheelSprite& wheel = Stage::Get<WheelSprite>("logo");
+    QList<QQuickItem*> others = wheel.parentItem()->childItems();
+    others.removeOne(&wheel);
+    for (QQuickItem* other : others) other->setOpacity(0);
+    const QRectF area = wheel.mapRectToScene(wheel.boundingRect());
+    const QImage shown = Engine::Get().Window().grabWindow().copy(area.toAlignedRect());
+    for (QQuickItem* other : others) other->setOpacity(1);
+    return shown.scaled(160, 160, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The turn, counter-clockwise in whole degrees, that best carries one picture of the wheel onto the other within its
+// rim. The wheel looks the same an eighth of a turn on, so the answer lies within a sixteenth either way.
+int SeenTurn(const QImage& from, const QImage& to) {
+    const QPointF centre(from.width() / 2.0, from.height() / 2.0);
+    const double rim = from.width() * 0.45;
+    int best = 0;
+    double least = std::numeric_limits<double>::max();
+    for (int degrees = -22; degrees <= 22; ++degrees) {
+        QImage turned(from.size(), QImage::Format_RGB32);
+        QPainter painter(&turned);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.translate(centre);
+        painter.rotate(-degrees);
+        painter.translate(-centre);
+        painter.drawImage(0, 0, from);
+        painter.end();
+        double difference = 0;
+        for (int y = 0; y < to.height(); ++y) {
+            for (int x = 0; x < to.width(); ++x) {
+                if (QLineF(centre, QPointF(x + 0.5, y + 0.5)).length() > rim) continue;
+                const QRgb a = turned.pixel(x, y);
+                const QRgb b = to.pixel(x, y);
+                difference +=
+                    std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+            }
+        }
+        if (difference < least) std::tie(least, best) = std::pair(difference, degrees);
+    }
+    return best;
+}
+
+// A degree back each fixed step is fifteen in a quarter of a second; it is drawn in steps of three.
 TEST_F(Splash, TheLogoWheelTurnsADegreeBackInEachFixedStepAndIsSeenTurning) {
+    constexpr int kFrames = 15;
     Launch();
     Step(0.5);
-    const auto& wheel = Get<WheelSprite>("logo");
-    const auto logoOnScreen = [] {
-        const QQuickItem& logo = *Find("logo");
-        const QRectF area = logo.mapRectToScene(logo.boundingRect());
-        return Engine::Get().Window().grabWindow().copy(area.toAlignedRect());
-    };
-    const QImage before = logoOnScreen();
-    const double turn = wheel.Turn();
-
-    for (int frame = 1; frame <= 6; ++frame) {
-        StepFrame();
-        EXPECT_NEAR(wheel.Turn(), turn - frame, 1e-6);
-        // The wheel looks the same an eighth of a turn on, and is drawn in steps of three degrees.
-        EXPECT_LE(std::abs(std::remainder(wheel.ShownTurn() - wheel.Turn(), 45)), 1.5);
-    }
-    EXPECT_NE(logoOnScreen(), before);
+    QImage before = WheelOnScreen();
+    for (int frame = 0; frame < kFrames; ++frame) StepFrame();
+    EXPECT_NEAR(SeenTurn(before, WheelOnScreen()), -kFrames, 3);
 
     WaitForScene(Scenes::LOGIN_SCENE);
-    const double onLogin = Get<WheelSprite>("logo").Turn();
-    StepFrame();
-    EXPECT_NEAR(Get<WheelSprite>("logo").Turn(), onLogin - 1, 1e-6);
+    before = WheelOnScreen();
+    for (int frame = 0; frame < kFrames; ++frame) StepFrame();
+    EXPECT_NEAR(SeenTurn(before, WheelOnScreen()), -kFrames, 3) << "on the login screen";
 }
 
 TEST_F(Splash, RingsFlyFromTheSourceToTheTarget) {

@@ -2,7 +2,7 @@ import QtQuick
 import TeenPatti
 
 // The table's history, on two pages.
-SceneObject {
+Layer {
     id: view
 
     signal gamesRequested

@@ -1,7 +1,7 @@
 import QtQuick
 import TeenPatti
 
-SceneObject {
+Layer {
     id: view
 
     readonly property alias script: script

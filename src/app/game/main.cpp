@@ -32,9 +32,9 @@ int Play(int& argc, char** argv, const Settings& settings) {
     ChooseRenderer();
     const auto icon = Picture("app_icon").StartRender(kIconPixels);
     Application application(desktop.GetSettings(), desktop.NewPeripherals());
-    desktop.WhenServerFails([&application](const QString& reason) {
+    desktop.OnBooksFailed(application.GetEngine(), [&application](const QString& reason) {
         std::fprintf(stderr, "teenpatti: %s\n", qPrintable(reason));
-        application.ShowServerStopped();
+        application.ShowBooksFailed();
     });
     Engine& engine = application.GetEngine();
     engine.Window().setTitle("Teen Patti");

@@ -26,6 +26,8 @@ backend::HostOptions ReadOptions() {
     const QCommandLineOption clockSpeed("clock-speed", "Run the tables' clock this many times as fast.", "FACTOR", "1");
     const QCommandLineOption stepped("stepped-clock",
                                      "For tests: move the clock by the milliseconds on each line of input.");
+    const QCommandLineOption trustedProxy(
+        "trusted-proxy", "Believe this proxy's X-Forwarded-For about whom it serves. Repeatable.", "ADDRESS");
     const QCommandLineOption bots("bots-fill-to", "Bots join a public table until this many play.", "PLAYERS",
                                   QString::number(options.server.dealer.botsFillTo));
 
@@ -33,7 +35,7 @@ backend::HostOptions ReadOptions() {
     parser.setApplicationDescription("The Teen Patti server: rooms, dealer and accounts on one port.");
     const QCommandLineOption help({"h", "help"}, "Show this help.");
     const QCommandLineOption version("version", "Show the version.");
-    parser.addOptions({listen, dataDir, appId, testReceipts, clockSpeed, stepped, bots, help, version});
+    parser.addOptions({listen, dataDir, appId, testReceipts, clockSpeed, stepped, trustedProxy, bots, help, version});
 
     if (!parser.parse(QCoreApplication::arguments())) throw backend::StartError(parser.errorText());
     if (parser.isSet(help)) parser.showHelp();
@@ -43,6 +45,7 @@ backend::HostOptions ReadOptions() {
     }
 
     options.listen = parser.value(listen);
+    options.trustedProxies = parser.values(trustedProxy);
     options.clockSpeed = parser.value(clockSpeed).toDouble();
     if (!(options.clockSpeed > 0 && options.clockSpeed <= kFastestClock)) {
         throw backend::StartError(QStringLiteral("--clock-speed takes a number above 0, up to %1").arg(kFastestClock));
@@ -58,7 +61,7 @@ backend::HostOptions ReadOptions() {
             QStringLiteral("--bots-fill-to takes a number from 0 to %1").arg(backend::kSeatCount));
     }
     // As a crash would, which the books are made to survive: once the disk has failed them nothing more may touch it.
-    options.onFailure = [](const QString& reason) {
+    options.onBooksFailed = [](const QString& reason) {
         std::fprintf(stderr, "teenpatti-server: %s\n", qPrintable(reason));
         std::_Exit(EXIT_FAILURE);
     };

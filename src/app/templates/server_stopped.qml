@@ -2,7 +2,7 @@ import QtQuick
 import TeenPatti
 
 // In front of every scene for good: without its server the game cannot go on, and reconnecting would never end.
-SceneObject {
+Layer {
     objectName: "serverStopped"
     anchors.fill: parent
     z: 4

@@ -19,8 +19,8 @@ constexpr int kInternalError = 500;
 ServerCore::ServerCore(Runtime runtime, const ServerOptions& options)
     : runtime_(runtime),
       httpRate_(options.limits.httpRequests),
-      store_(std::make_unique<Store>(QDir(options.dataFolder).filePath(kDatabaseFile),
-                                     [this] { return runtime_.scheduler.UtcNow().toSecsSinceEpoch(); })),
+      store_(Store::OpenAtStart(QDir(options.dataFolder).filePath(kDatabaseFile),
+                                [this] { return runtime_.scheduler.UtcNow().toSecsSinceEpoch(); })),
       rooms_(runtime_, options.limits, options.appId),
       web_(std::make_unique<WebServer>(runtime_, rooms_, *store_, options.web)),
       dealer_(runtime_, *store_, options.dealer) {

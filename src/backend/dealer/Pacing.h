@@ -15,6 +15,9 @@ inline constexpr Millis kDeal{4300};
 inline constexpr Millis kDealPerSeat{800};
 
 inline constexpr Millis kTurn{30'000};
+// A client's bar runs out a second before the turn. A move made just before that can be this long on its way over a
+// slow mobile line, and still counts; only a turn that brings no move waits it out.
+inline constexpr Millis kLateMove{2000};
 inline constexpr Millis kBotThinking{600};
 inline constexpr Millis kBotPondering{900};  // at most this much more
 inline constexpr Millis kStakeFlight{1400};

@@ -17,6 +17,17 @@ using namespace JsonUtils;
 
 constexpr int kLongestMessage = 200;
 
+QString GiftRefusal(Gift outcome, const Seat& receiver) {
+    switch (outcome) {
+        case Gift::GiverTooNew:
+            return QString("You can send chips once you have played %1 hands").arg(FreeChips::kHandsBeforeGiving);
+        case Gift::ReceiverFull:
+            return receiver.account.name + " can take no more chips from new players today";
+        default:
+            return "You cannot send that amount";
+    }
+}
+
 // One request, with its sender and its content.
 struct Request {
     TableContext& table;
@@ -61,7 +72,7 @@ struct Request {
                    BuddRequestResponse{request.UserId, seat.account.name, PictureUrl(seat.account.picture)});
     }
 
-    void Gift() const {
+    void GiveChips() const {
         const auto gift = Json::Read<RequestedChips>(content);
         if (!IsSender(gift.FromUserId)) return;
         Seat* receiver = table.seats.FindUser(gift.ToUserId);
@@ -69,8 +80,11 @@ struct Request {
             return table.Send(seat, Codes::CHIPS_SENDER, "Chips can be sent only to another player at this table");
         }
         const Decimal chips = Decimal::TryParse(gift.Coins).value_or(0);
-        if (chips > table.FundsOf(seat).chips || !table.store.GiveChips(seat.account.id, receiver->account.id, chips)) {
-            return table.Send(seat, Codes::CHIPS_SENDER, "You cannot send that amount");
+        const Gift outcome = chips > table.FundsOf(seat).chips
+                                 ? Gift::NotAvailable
+                                 : table.store.GiveChips(seat.account.id, receiver->account.id, chips);
+        if (outcome != Gift::Given) {
+            return table.Send(seat, Codes::CHIPS_SENDER, GiftRefusal(outcome, *receiver));
         }
         PublishProfile(table, seat);
         PublishProfile(table, *receiver);
@@ -120,7 +134,7 @@ bool ServeRequest(TableContext& table, Seat& seat, const RaisedEvent& event) {
         {Codes::BUDDY_REQUEST, &Request::Buddy<&Buddies::Request, Codes::BUDDY_REQUEST_RESPONSE>},
         {Codes::BUDDY_REQUEST_ACCEPT, &Request::Buddy<&Buddies::Accept, Codes::BUDDY_REQUEST_ACCEPT_RESPONSE>},
         {Codes::BUDDY_REQUEST_REJECT, &Request::Buddy<&Buddies::Reject, Codes::BUDDY_REQUEST_REJECT_RESPONSE>},
-        {Codes::REQUESTED_CHIPS, &Request::Gift},
+        {Codes::REQUESTED_CHIPS, &Request::GiveChips},
         {Codes::PLAYER_GAME_HISTORY, &Request::GameHistory},
         {Codes::HandHistoryListRequest, &Request::HandList},
         {Codes::HandHistoryDetailRequest, &Request::HandLines},

@@ -120,6 +120,10 @@ bool Round::Show(const Packed& packed) {
 
 bool Round::Show(const TurnBegan&) {
     if (!unshown_.empty()) return true;  // somebody has left since
+    if (!PersonLeft()) {
+        ShowDown();
+        return true;
+    }
     stage_ = Stage::Turn;
     turnBegan_ = table_.runtime.scheduler.Now();
 
@@ -134,7 +138,7 @@ bool Round::Show(const TurnBegan&) {
         const Millis pondering(table_.runtime.random.Below(pacing::kBotPondering.count()));
         Wait(pacing::kBotThinking + pondering, &Round::PlayBot);
     } else {
-        Wait(pacing::kTurn, &Round::TimeOut);
+        Wait(pacing::kTurn + pacing::kLateMove, &Round::TimeOut);
     }
     return false;
 }

@@ -61,7 +61,10 @@ private:
     void TimeOut();
     void PlayBot();
     void AnswerAsBot();
-    BotView ViewOf(int position) const;
+    bool PersonLeft() const;
+    // Once only bots are left, people merely watch: rather than pack down to two whatever they hold, the bots show
+    // down at once, as at the pot limit, so that the best hand wins.
+    void ShowDown();
     // Returns what a move has cost, or nothing if the hand objects.
     std::optional<Decimal> Apply(const Move& move);
 

@@ -51,7 +51,7 @@ void Round::Settle() {
                                 NamesOf(player.finalCards), StatusOf(player), seen.join(u','), player.bet, player.won,
                                 player.hammersSpent});
     }
-    table_.store.hands.Settle(record, escrow_);
+    table_.store.SettleHand(record, escrow_);
     for (Seat* seat : table_.seats.Where(&Seat::dealtIn)) AddToTotals(*seat);
 }
 

@@ -130,18 +130,28 @@ bool Round::IsTurnOf(const Seat& seat) const {
 }
 
 void Round::Resync(Seat& seat) {
-    if (seat.resync.Pending()) return;
-    // The sender is already playing its move, and the end of that would undo a snapshot sent now.
-    seat.resync = table_.After(pacing::kStakeFlight + pacing::kAfterInterruption, [this, &seat] {
-        if (!seat.FollowsHand() || stage_ == Stage::Over) return;
-        table_.Send(seat, Codes::FOREGROUND_PLAYER, Snapshot());
-        TellTurn(seat);
+    // A sender of bad moves in a row gets one snapshot a second at most, and one after the last of them.
+    if (seat.resync.Pending()) {
+        seat.resyncOwed = true;
+        return;
+    }
+    // At once: the sender is already playing its move, and the snapshot both stops that and undoes it.
+    if (!seat.FollowsHand() || stage_ == Stage::Over) return;
+    table_.Send(seat, Codes::FOREGROUND_PLAYER, Snapshot());
+    TellTurn(seat);
+    seat.resync = table_.After(pacing::kAfterInterruption, [this, &seat] {
+        if (std::exchange(seat.resyncOwed, false)) Resync(seat);
     });
 }
 
 void Round::PlayBot() {
+    // The last person may have left while the bot was thinking.
+    if (!PersonLeft()) {
+        ShowDown();
+        return Proceed();
+    }
     const int position = hand_.Turn();
-    const Move move = bots_.at(position).Play(ViewOf(position), table_.runtime.random);
+    const Move move = bots_.at(position).Play(BotView::Of(hand_, position), table_.runtime.random);
     const Decimal paid = Apply(move).value();
     const Audience audience = table_.seats.Followers();
     if (move.kind == Kind::Pack) return Proceed();
@@ -158,14 +168,19 @@ void Round::PlayBot() {
 
 void Round::AnswerAsBot() {
     const int position = hand_.Asked().value();
-    const bool accepts = bots_.at(position).AcceptsSideShow(ViewOf(position), table_.runtime.random);
+    const bool accepts = bots_.at(position).AcceptsSideShow(BotView::Of(hand_, position), table_.runtime.random);
     AnswerSideShow(kServerActor, accepts ? Kind::AcceptSideShow : Kind::RefuseSideShow);
 }
 
-BotView Round::ViewOf(int position) const {
-    const bool personLeft = std::ranges::any_of(
+bool Round::PersonLeft() const {
+    return std::ranges::any_of(
         hand_.Players(), [this](const Hand::Player& each) { return !each.packed && !bots_.contains(each.position); });
-    return BotView::Of(hand_, position, personLeft);
+}
+
+void Round::ShowDown() {
+    if (hand_.IsOver()) return;
+    hand_.ForceShowdown();
+    unshown_.push_back(hand_events::Ended{});
 }
 
 std::optional<Decimal> Round::Apply(const Move& move) {

@@ -37,7 +37,8 @@ struct Seat {
     bool owedTurn = false;  // it took a snapshot between two turns
     int handsMissed = 0;
 
-    Timer resync;
+    Timer resync;  // while it runs, a further snapshot for a bad move waits for its end
+    bool resyncOwed = false;
     Timer topUp;
 
     bool IsBot() const { return actor < 0; }

@@ -27,7 +27,7 @@ void Table::StartAfter(Millis delay) {
 
 void Table::Start() {
     for (Seat& seat : table_.seats) {
-        seat.dealtIn = seat.dealer = seat.owedTurn = false;
+        seat.dealtIn = seat.dealer = seat.owedTurn = seat.resyncOwed = false;
         seat.resync.Cancel();
     }
     round_.reset();

@@ -1,7 +1,5 @@
 #include "backend/net/GameThread.h"
 
-#include <sys/resource.h>
-
 #include <boost/asio/post.hpp>
 
 #include "backend/runtime/Guarded.h"
@@ -17,62 +15,82 @@ Limits InGameTime(Limits limits, double speed) {
     return limits;
 }
 
-constexpr auto kStopReason = "The server has stopped: it can no longer save the books";
+// Of the real clock: long enough that the log's starting over costs little, short enough that it stays small.
+constexpr Millis kCheckpointPeriod{1000};
 
-// What the server itself keeps open: the books, their log, the lock, the listener, the loop, the standard streams.
-constexpr rlim_t kOwnDescriptors = 64;
-// A client past the bound still needs a descriptor to be told so, as do those who only fetch a picture.
-constexpr rlim_t kShareOfPassersBy = 32;
-
-// Past the process's own limit a client would not be refused but left to time out, as nothing could accept it.
-std::size_t ConnectionsThatFit(std::size_t wanted) {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return wanted;
-    const rlim_t reserved = kOwnDescriptors + limit.rlim_cur / kShareOfPassersBy;
-    if (limit.rlim_cur <= reserved) {
-        throw StartError(
-            QStringLiteral("the process may open only %1 files, too few for any player").arg(limit.rlim_cur));
-    }
-    return std::min<std::size_t>(wanted, limit.rlim_cur - reserved);
-}
+constexpr auto kBooksFailed = "The server has stopped: it can no longer save the books";
+// Each room client is let go within its farewell time; this bounds whatever else might keep the end waiting.
+constexpr std::chrono::seconds kLetGoTime{5};
 
 }  // namespace
 
 GameThread::~GameThread() {
-    stopped_ = nullptr;
+    onBooksFailed_ = nullptr;
+    closed_ = nullptr;
     workers_.Abandon();
     disk_.Finish();
 }
 
 void GameThread::Open(const HostOptions& options, Acceptor& listener,
-                      std::function<void(const QString& reason)> stopped) {
+                      std::function<void(const QString& reason)> onBooksFailed) {
     listener_ = &listener;
-    stopped_ = std::move(stopped);
+    onBooksFailed_ = std::move(onBooksFailed);
     speed_ = options.clockSpeed;
     ServerOptions server = options.server;
-    server.limits.connections = ConnectionsThatFit(server.limits.connections);
     server.limits = limits_ = IsStepped() ? server.limits : InGameTime(server.limits, speed_);
     core_ = std::make_unique<ServerCore>(Runtime{scheduler_, random_, workers_}, server);
     commits_.emplace(core_->Books().database, disk_, options.beforeSync);
-    commits_->WhenFailed([this] { Stop(); });
+    commits_->OnBooksFailed([this] { BooksFailed(); });
+    commits_->CheckpointEvery(scheduler_,
+                              IsStepped() ? kCheckpointPeriod : std::chrono::ceil<Millis>(kCheckpointPeriod * speed_));
     Settle();
 }
 
 // As databases do when a sync fails: nobody knows what the disk holds, so the server plays no further on it. A disk
 // that refuses writes is no better.
-void GameThread::Stop() {
-    stopping_ = true;
+void GameThread::BooksFailed() {
+    Close({RoomErrorCode::ServerFault, kBooksFailed}, [this] {
+        if (const auto report = std::exchange(onBooksFailed_, nullptr)) report(kBooksFailed);
+    });
+}
+
+void GameThread::Close(const RoomError& farewell, std::function<void()> closed) {
+    if (closing_) {
+        // Every room client has already heard one farewell.
+        if (closed) closed();
+        return;
+    }
+    closing_ = true;
+    closed_ = std::move(closed);
+    farewell_ = frames::EncodeFromServer(frames::Error{farewell});
     timer_.cancel();
     ErrorCode ignored;
     listener_->close(ignored);
-    const QByteArray farewell = frames::EncodeFromServer(frames::Error{{RoomErrorCode::ServerFault, kStopReason}});
-    for (Peer* peer : peers_) peer->Send(farewell);
+    // Half-way through an upgrade too: it would come to a room that nobody serves.
+    for (Socket* socket : std::exchange(sockets_, {})) socket->close(ignored);
+    for (Peer* peer : peers_) peer->Send(farewell_);
     core_->Rooms().Shutdown();
-    if (peers_.empty() && stopped_) stopped_(kStopReason);
+    letGo_.expires_after(kLetGoTime);
+    letGo_.async_wait([this](ErrorCode error) {
+        if (!error) LetGo();
+    });
+    if (peers_.empty()) LetGo();
+}
+
+void GameThread::LetGo() {
+    letGo_.cancel();
+    if (const auto closed = std::exchange(closed_, nullptr)) closed();
+}
+
+void GameThread::Attach(Peer& peer) {
+    peers_.insert(&peer);
+    if (!closing_) return;
+    peer.Send(farewell_);
+    peer.Close();
 }
 
 void GameThread::Detach(Peer& peer) {
-    if (peers_.erase(&peer) && stopping_ && peers_.empty() && stopped_) stopped_(kStopReason);
+    if (peers_.erase(&peer) && peers_.empty() && closing_) LetGo();
 }
 
 void GameThread::Run() {
@@ -81,29 +99,34 @@ void GameThread::Run() {
 }
 
 void GameThread::Advance(Millis time) {
-    Enter([&](ServerCore&) { scheduler_.AdvanceTo(Now() + time); });
+    Enter([&](ServerCore&) { RunTimersUntil(Now() + time); });
 }
 
 void GameThread::CatchUp() {
     if (IsStepped()) return;
-    scheduler_.AdvanceTo(std::chrono::floor<Millis>((std::chrono::steady_clock::now() - start_) * speed_));
+    RunTimersUntil(std::chrono::floor<Millis>((std::chrono::steady_clock::now() - start_) * speed_));
     commits_->EndStep();
 }
 
+// One at a time, as the books may fail meanwhile: a table whose deal was due then must not deal.
+void GameThread::RunTimersUntil(Millis time) {
+    while (!commits_->CheckForFailedBooks()) {
+        if (!scheduler_.RunNext(time)) return scheduler_.AdvanceTo(time);
+    }
+}
+
 void GameThread::Settle() {
-    if (stopping_) return;
-    scheduler_.AdvanceTo(scheduler_.Now());
+    RunTimersUntil(scheduler_.Now());
     commits_->EndStep();
     const std::optional<Millis> due = scheduler_.NextDue();
-    if (!due || IsStepped() || stopping_ || (armedFor_ && *armedFor_ <= *due)) return;
+    if (!due || IsStepped() || closing_ || (armedFor_ && *armedFor_ <= *due)) return;
 
     armedFor_ = due;
     timer_.expires_at(start_ + std::chrono::ceil<std::chrono::microseconds>(*due / speed_));
     timer_.async_wait([this](ErrorCode error) {
-        if (error || stopping_) return;
+        if (error) return;
         armedFor_.reset();
-        CatchUp();
-        Settle();
+        Enter([](ServerCore&) {});
     });
 }
 

@@ -9,6 +9,8 @@
 
 #include "backend/net/GameThread.h"
 #include "backend/net/Sessions.h"
+#include "backend/net/SocketBudget.h"
+#include "backend/store/Database.h"
 
 namespace backend {
 namespace {
@@ -17,6 +19,9 @@ using asio::ip::tcp;
 
 // Out of file descriptors, accepting again at once would only spin.
 constexpr Millis kAcceptPause{100};
+// On the loopback a farewell is heard at once; a window that closes waits no longer than this for a guest far away.
+constexpr auto kFarewellPatience = std::chrono::seconds(1);
+constexpr auto kHostClosed = "The game that hosted the server has been closed";
 
 tcp::endpoint Resolve(asio::io_context& io, const QString& listen) {
     const QUrl url("tcp://" + listen, QUrl::StrictMode);
@@ -42,8 +47,11 @@ class HostedServer::Listener {
 public:
     // The port comes first: who finds it taken may join the server there, and has then touched nothing.
     explicit Listener(const HostOptions& options)
-        : lock_(QDir(options.server.dataFolder).filePath("server.lock")), onFailure_(options.onFailure) {
+        : lock_(QDir(options.server.dataFolder).filePath("server.lock")),
+          onBooksFailed_(options.onBooksFailed),
+          inGameWindow_(options.inGameWindow) {
         if (!(options.clockSpeed >= 0)) throw StartError("the clock cannot run backwards");
+        ClientAddresses addresses(options.trustedProxies);
         Listen(options.listen);
     }
 
@@ -51,22 +59,30 @@ public:
         Claim(options.server.dataFolder);
         try {
             game_.Open(options, acceptor_, [this](const QString& reason) {
-                failure_ = reason;
+                booksFailed_ = reason;
                 game_.Io().stop();
             });
         } catch (const StartError&) {
             throw;
+        } catch (const DamagedBooks& error) {
+            throw StartError(QStringLiteral("cannot use the data in %1: the books are damaged (%2); they were left "
+                                            "as they are, for a copy to take their place")
+                                 .arg(options.server.dataFolder, error.what()));
+        } catch (const ForeignBooks& error) {
+            throw StartError(QStringLiteral("cannot use the data in %1: %2; it was left as it is")
+                                 .arg(options.server.dataFolder, error.what()));
         } catch (const std::exception& error) {
             throw StartError(
                 QStringLiteral("cannot use the data in %1: %2").arg(options.server.dataFolder, error.what()));
         }
+        sockets_ = std::make_shared<SocketBudget>(game_.ClientLimits(), std::move(addresses));
         Accept();
     }
 
     tcp::endpoint Endpoint() const { return acceptor_.local_endpoint(); }
     void Run() {
         game_.Run();
-        if (!failure_) return;
+        if (!booksFailed_) return;
         {
             const std::lock_guard lock(running_);
             ended_ = true;
@@ -74,9 +90,12 @@ public:
             game_.Io().restart();
             game_.Io().poll();
         }
-        if (onFailure_) onFailure_(*failure_);
+        if (onBooksFailed_) onBooksFailed_(*booksFailed_);
     }
-    void Stop() { game_.Io().stop(); }
+    void Stop() {
+        if (inGameWindow_) SayFarewell();
+        game_.Io().stop();
+    }
     // A step asked of a server that never opened returns at once.
     void EndUnopened() {
         const std::lock_guard lock(running_);
@@ -95,6 +114,18 @@ public:
     }
 
 private:
+    void SayFarewell() {
+        const auto heard = std::make_shared<std::promise<void>>();
+        {
+            const std::lock_guard lock(running_);
+            if (ended_) return;
+            asio::post(game_.Io(), [this, heard] {
+                game_.Close({RoomErrorCode::HostClosed, kHostClosed}, [heard] { heard->set_value(); });
+            });
+        }
+        heard->get_future().wait_for(kFarewellPatience);
+    }
+
     void Listen(const QString& listen) {
         const tcp::endpoint endpoint = Resolve(game_.Io(), listen);
         try {
@@ -125,19 +156,21 @@ private:
                 return pause_.async_wait([this](ErrorCode) { Accept(); });
             }
             Accept();
-            Serve(std::move(socket), game_, bodies_);
+            Serve(std::move(socket), game_, bodies_, sockets_);
         });
     }
 
     QLockFile lock_;
-    std::function<void(const QString&)> onFailure_;
-    std::optional<QString> failure_;
+    std::function<void(const QString&)> onBooksFailed_;
+    const bool inGameWindow_;
+    std::optional<QString> booksFailed_;
     std::mutex running_;
     bool ended_ = false;
     GameThread game_;
     Acceptor acceptor_{game_.Io()};
     IoTimer pause_{game_.Io()};
     std::shared_ptr<BodyBudget> bodies_ = std::make_shared<BodyBudget>();
+    std::shared_ptr<SocketBudget> sockets_;
 };
 
 HostedServer::HostedServer(const HostOptions& options) : listener_(std::make_unique<Listener>(options)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <future>
 #include <memory>
@@ -18,14 +19,20 @@ struct HostOptions {
 
     // HOST:PORT. Port 0 takes any free one.
     QString listen = QStringLiteral("127.0.0.1:%1").arg(kDefaultServerPort);
+    // The addresses of proxies whose X-Forwarded-For names the client.
+    QStringList trustedProxies;
     // Above 1 the game runs faster than real time. How long a client may stay silent does not change.
     double clockSpeed = 1;
     ServerOptions server;
+    // A game window hosts it. When that closes, every room client is told so before its connection ends, and can tell
+    // it from a lost one.
+    bool inGameWindow = false;
     // Runs on the disk's thread before each sync. By blocking or throwing, a test makes the disk slow or broken.
     std::function<void()> beforeSync;
-    // The server stops by itself when its books can no longer be written or synced. This is called on its thread once
-    // every client has been told, with a line fit to show.
-    std::function<void(const QString& reason)> onFailure;
+    // The server stops by itself when its books fail, as they do when they can no longer be written or synced. This is
+    // called on its thread once every client has been told and let go, or a few seconds after the failure whatever is
+    // still attached then, with a line fit to show.
+    std::function<void(const QString& reason)> onBooksFailed;
     // The constructor returns once the port is taken, and the books are opened on the server's thread meanwhile.
     bool openInBackground = false;
 };

@@ -6,6 +6,9 @@
 #include <list>
 
 #include "backend/net/GameThread.h"
+#include "backend/net/SocketBudget.h"
+#include "backend/rooms/Refusal.h"
+#include "platform/services/rooms/wire/Frames.h"
 
 namespace backend {
 namespace {
@@ -16,12 +19,16 @@ namespace websocket = beast::websocket;
 using namespace std::chrono_literals;
 
 using Request = http::request<http::string_body>;
+using Verdict = SocketBudget::Verdict;
 
 constexpr std::uint32_t kMaxHeaderBytes = 8 << 10;
 constexpr std::size_t kMaxBufferBytes = 64 << 10;
 constexpr auto kHeaderTime = 10s;
 constexpr auto kTransferTime = 30s;
 constexpr auto kFarewellTime = 2s;
+// What a socket past a bound is given to say what it wants, and so learn why it is refused.
+constexpr auto kRefusalTime = 2s;
+constexpr auto kTooManyConnections = "Too many connections from this address";
 constexpr std::size_t kShortBodyBytes = 1024;
 constexpr std::size_t kDrainBytes = 4096;
 // What a quiet connection keeps of its read buffer.
@@ -32,6 +39,15 @@ constexpr Rate kControlFrames{.burst = 20, .perSecond = 2};
 
 QByteArray Bytes(beast::string_view text) {
     return {text.data(), static_cast<qsizetype>(text.size())};
+}
+
+// Each proxy on the way adds to the list, in one header or in another of the same name.
+std::vector<std::string_view> ForwardedFor(const Request& request) {
+    std::vector<std::string_view> lists;
+    for (auto [field, end] = request.equal_range("X-Forwarded-For"); field != end; ++field) {
+        lists.emplace_back(field->value().data(), field->value().size());
+    }
+    return lists;
 }
 
 void Abort(Socket& socket) {
@@ -76,21 +92,22 @@ void async_teardown(beast::role_type role, MeteredSocket& socket, Handler&& hand
 // One room connection. A read is always pending while the core knows it, and keeps it alive.
 class RoomSession final : public Peer, public std::enable_shared_from_this<RoomSession> {
 public:
-    RoomSession(Socket socket, GameThread& game)
-        : stream_(std::move(socket), game), deadline_(stream_.get_executor()), game_(game) {}
-    ~RoomSession() { game_.Detach(*this); }
+    RoomSession(Socket socket, GameThread& game, SocketBudget::Ticket ticket)
+        : ticket_(std::move(ticket)),
+          stream_(std::move(socket), game),
+          deadline_(stream_.get_executor()),
+          game_(game) {}
+    ~RoomSession() {
+        game_.Detach(*this);
+        game_.Detach(stream_.next_layer());
+    }
 
     void Accept(const Request& upgrade, Origin origin) {
-        stream_.read_message_max(game_.ClientLimits().frameBytes);
-        stream_.auto_fragment(false);
-        stream_.text(true);
-        // The library answers pings by itself, unseen by the core and its rate limit.
-        stream_.control_callback([this](websocket::frame_type, beast::string_view) {
-            if (!controlRate_.Admit(kControlFrames, game_.Now())) Abort(stream_.next_layer());
-        });
-
+        Configure();
         AbortAfter(deadline_, kHeaderTime, weak_from_this(), stream_.next_layer());
+        game_.Attach(stream_.next_layer());
         stream_.async_accept(upgrade, [this, self = shared_from_this(), origin = std::move(origin)](ErrorCode error) {
+            game_.Detach(stream_.next_layer());
             if (error) return;
             deadline_.cancel();
             game_.Attach(*this);
@@ -99,12 +116,23 @@ public:
         });
     }
 
+    // Tells the client why, as a room connection learns it, without the core ever knowing it.
+    void Refuse(const Request& upgrade, const RoomError& reason) {
+        Configure();
+        AbortAfter(deadline_, kRefusalTime, weak_from_this(), stream_.next_layer());
+        stream_.async_accept(upgrade, [this, self = shared_from_this(), reason](ErrorCode error) {
+            if (error) return;
+            Send(frames::EncodeFromServer(frames::Error{reason}));
+            Close();
+        });
+    }
+
     void Send(const QByteArray& frame) override {
         if (!stream_.next_layer().is_open()) return;
         // One answer may be larger than the bound; a backlog may not.
         if (queuedBytes_ > game_.ClientLimits().sendQueueBytes) return Abort(stream_.next_layer());
         // Whatever is said once the books have failed, such as the farewell, must not be forgotten with what waited.
-        if (game_.Commits().HasFailed()) ForgetUnsynced();
+        if (game_.Commits().HaveBooksFailed()) ForgetUnsynced();
         queuedBytes_ += frame.size();
         queue_.push_back({frame, game_.Commits().Current()});
         if (queue_.size() == 1) Write();
@@ -157,6 +185,16 @@ private:
                             });
     }
 
+    void Configure() {
+        stream_.read_message_max(game_.ClientLimits().frameBytes);
+        stream_.auto_fragment(false);
+        stream_.text(true);
+        // The library answers pings by itself, unseen by the core and its rate limit.
+        stream_.control_callback([this](websocket::frame_type, beast::string_view) {
+            if (!controlRate_.Admit(kControlFrames, game_.Now())) Abort(stream_.next_layer());
+        });
+    }
+
     // What the books may not hold must never be told, nor what followed it; a farewell may still come after.
     void ForgetUnsynced() {
         const auto unsynced = std::ranges::find_if(
@@ -165,6 +203,8 @@ private:
         queue_.erase(unsynced, queue_.end());
     }
 
+    // Before the socket, so that its place is given back only once it is closed.
+    SocketBudget::Ticket ticket_;
     websocket::stream<MeteredSocket, false> stream_;
     IoTimer deadline_;
     GameThread& game_;
@@ -178,19 +218,28 @@ private:
 
 class HttpSession final : public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(Socket socket, QString address, GameThread& game, std::shared_ptr<BodyBudget> bodies)
-        : socket_(std::move(socket)),
+    HttpSession(Socket socket, asio::ip::address peer, GameThread& game, std::shared_ptr<BodyBudget> bodies,
+                SocketBudget::Ticket ticket, const ClientAddresses& addresses)
+        : ticket_(std::move(ticket)),
+          socket_(std::move(socket)),
           deadline_(socket_.get_executor()),
-          address_(std::move(address)),
+          peer_(std::move(peer)),
+          addresses_(addresses),
           game_(game),
-          bodies_(std::move(bodies)) {}
-    ~HttpSession() { bodies_->reserved -= reserved_; }
+          bodies_(std::move(bodies)) {
+        game_.Attach(socket_);
+    }
+    ~HttpSession() {
+        bodies_->reserved -= reserved_;
+        game_.Detach(socket_);
+    }
 
     void ReadHeader() {
         parser_.emplace();
         parser_->header_limit(kMaxHeaderBytes);
         parser_->body_limit(game_.ClientLimits().uploadBytes);
-        AbortAfter(deadline_, kHeaderTime, weak_from_this(), socket_);
+        const bool served = ticket_.Outcome() == Verdict::Served;
+        AbortAfter(deadline_, served ? kHeaderTime : kRefusalTime, weak_from_this(), socket_);
         http::async_read_header(socket_, buffer_, *parser_, Then(&HttpSession::OnHeader));
     }
 
@@ -206,6 +255,7 @@ private:
 
     void OnHeader(ErrorCode error) {
         if (error) return Fail(error);
+        if (ticket_.Outcome() != Verdict::Served) return Refuse();
         if (parser_->is_done()) return OnRequest({});
 
         const std::size_t size = parser_->content_length().value_or(game_.ClientLimits().uploadBytes);
@@ -217,12 +267,17 @@ private:
     void OnRequest(ErrorCode error) {
         if (error) return Fail(error);
         const Request request = parser_->release();
+        // From a proxy, one connection may carry many clients' requests.
+        const QString address = addresses_.Of(peer_, ForwardedFor(request));
         if (websocket::is_upgrade(request)) {
-            const Origin origin{address_, Bytes(request[http::field::host])};
-            return std::make_shared<RoomSession>(std::move(socket_), game_)->Accept(request, origin);
+            game_.Detach(socket_);
+            ticket_.Upgraded();
+            const Origin origin{address, Bytes(request[http::field::host])};
+            return std::make_shared<RoomSession>(std::move(socket_), game_, std::move(ticket_))
+                ->Accept(request, origin);
         }
 
-        HttpRequest plain{Bytes(request.method_string()), Bytes(request.target()), {}, Bytes(request.body()), address_};
+        HttpRequest plain{Bytes(request.method_string()), Bytes(request.target()), {}, Bytes(request.body()), address};
         for (const auto& field : request)
             plain.headers.insert(Bytes(field.name_string()).toLower(), Bytes(field.value()));
         AbortAfter(deadline_, kTransferTime, weak_from_this(), socket_);
@@ -239,8 +294,21 @@ private:
         if (error != http::error::end_of_stream && socket_.is_open()) Reject(http::status::bad_request);
     }
 
-    void Reject(http::status status) {
-        Respond({.status = static_cast<int>(status), .body = Bytes(http::obsolete_reason(status))}, false, false);
+    void Reject(http::status status, QByteArray text = {}) {
+        if (text.isEmpty()) text = Bytes(http::obsolete_reason(status));
+        Respond({.status = static_cast<int>(status), .body = std::move(text)}, false, false);
+    }
+
+    // The header is enough to say why; a body is not waited for.
+    void Refuse() {
+        if (ticket_.Outcome() == Verdict::Crowded) {
+            return Reject(http::status::too_many_requests, kTooManyConnections);
+        }
+        if (parser_->is_done() && websocket::is_upgrade(parser_->get())) {
+            return std::make_shared<RoomSession>(std::move(socket_), game_, std::move(ticket_))
+                ->Refuse(parser_->release(), {RoomErrorCode::ServerFull, kServerFull});
+        }
+        Reject(http::status::service_unavailable, kServerFull);
     }
 
     void Respond(const HttpResponse& response, bool keepAlive, bool headOnly) {
@@ -285,9 +353,12 @@ private:
         return true;
     }
 
+    // Before the socket, so that its place is given back only once it is closed.
+    SocketBudget::Ticket ticket_;
     Socket socket_;
     IoTimer deadline_;
-    QString address_;
+    asio::ip::address peer_;
+    const ClientAddresses& addresses_;
     GameThread& game_;
     std::shared_ptr<BodyBudget> bodies_;
     std::size_t reserved_ = 0;
@@ -299,13 +370,18 @@ private:
 
 }  // namespace
 
-void Serve(Socket socket, GameThread& game, std::shared_ptr<BodyBudget> bodies) {
+void Serve(Socket socket, GameThread& game, std::shared_ptr<BodyBudget> bodies, std::shared_ptr<SocketBudget> sockets) {
     ErrorCode error;
-    const QString address = QString::fromStdString(socket.remote_endpoint(error).address().to_string());
+    const asio::ip::address peer = socket.remote_endpoint(error).address();
     if (error) return;
+    std::optional<SocketBudget::Ticket> ticket = sockets->Admit(peer);
+    // Closed at once, which is still better than a wait: the descriptors must not run out.
+    if (!ticket) return;
     socket.set_option(asio::ip::tcp::no_delay(true), error);
     socket.set_option(Socket::send_buffer_size(kSocketSendBytes), error);
-    std::make_shared<HttpSession>(std::move(socket), address, game, std::move(bodies))->ReadHeader();
+    std::make_shared<HttpSession>(std::move(socket), peer, game, std::move(bodies), std::move(*ticket),
+                                  sockets->Addresses())
+        ->ReadHeader();
 }
 
 }  // namespace backend

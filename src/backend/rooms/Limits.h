@@ -8,7 +8,9 @@ namespace backend {
 
 // What one client may ask of the server.
 struct Limits {
+    // Sockets, a room's or a plain HTTP one, and of them those that one address holds before they become a room's.
     std::size_t connections = 20'000;
+    std::size_t waitingConnectionsByAddress = 64;
     std::size_t frameBytes = 16 << 10;
     std::size_t uploadBytes = 2 << 20;
     // Over all connections: an HTTP body is held in memory until it has arrived, or the client has taken it.

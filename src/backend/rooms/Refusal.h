@@ -4,6 +4,9 @@
 
 namespace backend {
 
+// Also to those whom the sockets' budget turns away before the core knows them.
+inline constexpr auto kServerFull = "The server is full";
+
 // Thrown out of the handling of a frame, and sent back to its client.
 struct Refusal : RoomError {};
 

@@ -46,8 +46,7 @@ ConnectionId RoomService::Open(Peer& peer, Origin origin) {
     connection.origin = {std::move(origin.address), PlainHost(origin.host)};
     connection.lastHeard = runtime_.scheduler.Now();
     ScheduleCheck(connection);
-    if (connections_.size() > limits_.connections)
-        Dismiss(connection, {RoomErrorCode::ServerFull, "The server is full"});
+    if (connections_.size() > limits_.connections) Dismiss(connection, {RoomErrorCode::ServerFull, kServerFull});
     return id;
 }
 

@@ -19,12 +19,17 @@ std::optional<Millis> Scheduler::NextDue() const {
 }
 
 void Scheduler::AdvanceTo(Millis time) {
-    while (!actions_.empty() && actions_.begin()->first.first <= time) {
-        const auto due = actions_.extract(actions_.begin());
-        now_ = due.key().first;
-        Guarded("a timer", due.mapped());
+    while (RunNext(time)) {
     }
     now_ = std::max(now_, time);
+}
+
+bool Scheduler::RunNext(Millis time) {
+    if (actions_.empty() || actions_.begin()->first.first > time) return false;
+    const auto due = actions_.extract(actions_.begin());
+    now_ = due.key().first;
+    Guarded("a timer", due.mapped());
+    return true;
 }
 
 Timer::Timer(Timer&& other) noexcept : scheduler_(std::exchange(other.scheduler_, nullptr)), key_(other.key_) {}

@@ -29,6 +29,8 @@ public:
     std::optional<Millis> NextDue() const;
     // Runs each action that falls due, at its own time. An exception ends only the action that threw it.
     void AdvanceTo(Millis time);
+    // Runs the first action that falls due by then, if there is one, and says whether there was.
+    bool RunNext(Millis time);
 
 private:
     friend class Timer;

@@ -60,15 +60,21 @@ Database::Database(const QString& path) {
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     connection_.reset(connection);
     Check(status);
-    RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    KeepLogOnClose();
+    RunScript("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+}
+
+void Database::UseLog() {
+    RunScript("PRAGMA journal_mode = WAL");
+    Check(sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr));
+}
+
+void Database::KeepLogOnClose() {
+    Check(sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
 }
 
 QString Database::Path() const {
     return QString::fromUtf8(sqlite3_db_filename(connection_.get(), "main"));
-}
-
-QString Database::LogPath() const {
-    return Path() + "-wal";
 }
 
 void Database::DeferSyncs(std::function<void(int logPages)> onCommit) {
@@ -114,6 +120,12 @@ std::int64_t Database::Header(HeaderField field) {
 void Database::SetHeader(HeaderField field, std::int64_t value) {
     const std::string pragma = std::string("PRAGMA ") + PragmaName(field) + " = " + std::to_string(value);
     Check(sqlite3_exec(connection_.get(), pragma.c_str(), nullptr, nullptr, nullptr));
+}
+
+std::vector<const char*> Database::Statements() const {
+    std::vector<const char*> texts;
+    for (const auto& [text, statement] : statements_) texts.push_back(text);
+    return texts;
 }
 
 void Database::RunScript(Sql script) {
@@ -179,19 +191,22 @@ void Database::RunTransaction(const std::function<void()>& work) {
 
 void Database::Check(int status) {
     if (status == SQLITE_OK || status == SQLITE_DONE) return;
+    const std::string message = std::string("database: ") + sqlite3_errmsg(connection_.get());
     switch (status & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            failedDisk_ = damaged_ = true;
+            throw DamagedBooks(message);
         case SQLITE_FULL:
         case SQLITE_IOERR:
-        case SQLITE_CORRUPT:
         case SQLITE_CANTOPEN:
-        case SQLITE_NOTADB:
         case SQLITE_READONLY:
             failedDisk_ = true;
             break;
         default:
             break;
     }
-    throw StoreError(std::string("database: ") + sqlite3_errmsg(connection_.get()));
+    throw StoreError(message);
 }
 
 }  // namespace backend

@@ -32,6 +32,12 @@ public:
     using StoreError::StoreError;
 };
 
+// SQLite found a page of the books, or their log, not as it wrote it.
+class DamagedBooks : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
 // The text of a statement. Only a literal converts, so outside input can never become SQL.
 struct Sql {
     consteval Sql(const char* literal) : text(literal) {}
@@ -58,10 +64,17 @@ public:
         int column_ = 0;
     };
 
+    // Until UseLog, the file is only read, and closing it copies nothing into it.
     explicit Database(const QString& path);
 
     QString Path() const;
-    QString LogPath() const;
+    QString LogPath() const { return LogPathOf(Path()); }
+    static QString LogPathOf(const QString& path) { return path + "-wal"; }
+
+    // Commits go to a write-ahead log, which the last connection to close copies into the database.
+    void UseLog();
+    // After a failure nothing is known of the log, and closing must not copy it into the books.
+    void KeepLogOnClose();
 
     // From now on a commit only writes to the log, whose length in pages goes to `onCommit`. Syncing the log and
     // copying it into the database are then the caller's duties; see GroupCommit.
@@ -73,11 +86,16 @@ public:
     // Whether the disk has refused a read or write, as one that is full or failing does. Other failures, such as a
     // broken constraint, concern only the operation that met them.
     bool HasFailedDisk() const { return failedDisk_; }
+    // Whether that was a page that SQLite found damaged; the server stops for it as for a disk that fails.
+    bool HasDamage() const { return damaged_; }
 
     // The two numbers in the file's header that say whose file it is and of which version.
     enum class HeaderField { ApplicationId, UserVersion };
     std::int64_t Header(HeaderField field);
     void SetHeader(HeaderField field, std::int64_t value);
+
+    // The text of each statement prepared so far, for a look at their plans.
+    std::vector<const char*> Statements() const;
 
     // Runs several statements that take no values, such as a schema.
     void RunScript(Sql script);
@@ -127,6 +145,7 @@ private:
 
     std::function<void(int)> onCommit_;
     bool failedDisk_ = false;
+    bool damaged_ = false;
     std::unique_ptr<sqlite3, Closer> connection_;
     std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Closer>> statements_;
 };

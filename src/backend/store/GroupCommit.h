@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFile>
+#include <atomic>
 #include <map>
 
 #include "backend/runtime/Runtime.h"
@@ -22,22 +23,31 @@ public:
     GroupCommit(const GroupCommit&) = delete;
     GroupCommit& operator=(const GroupCommit&) = delete;
 
+    // Copies the log into the database this often while it holds anything new, so that after a crash the books lie
+    // mostly in the database, and a damaged log would cost little.
+    void CheckpointEvery(Scheduler& scheduler, Millis period);
+
     // For whatever is sent now.
     Ticket Current() const { return current_; }
     void EndStep();
 
     bool IsDurable(Ticket ticket) const { return ticket <= synced_; }
     // May call back at once. After a failed sync, or a write that the disk refused, nobody knows what the disk holds:
-    // every waiter gets false, and the database refuses all further writes.
+    // the books have failed. Every waiter gets false, and the database refuses all further writes.
     void Await(Ticket ticket, Waiter waiter);
-    // Called once the books have failed so, after the waiters.
-    void WhenFailed(std::function<void()> action) { whenFailed_ = std::move(action); }
-    bool HasFailed() const { return failed_; }
+    // Called once when the books fail, after the waiters.
+    void OnBooksFailed(std::function<void()> action) { onBooksFailed_ = std::move(action); }
+    bool HaveBooksFailed() const { return booksFailed_; }
+    // Between any two things that the game thread does, never inside one: fails the books if the disk has failed them,
+    // and says whether it has. A sync that failed counts at once, before the disk's thread has handed its work back, so
+    // that nothing that fell due meanwhile runs on the books.
+    bool CheckForFailedBooks();
 
 private:
     struct Job {
         Ticket upTo = 0;
         bool checkpoint = false;
+        std::uint64_t logRound = 0;
         bool synced = false;
         int copiedPages = 0;
     };
@@ -45,7 +55,7 @@ private:
     void StartJob();
     void Work();
     void FinishJob();
-    void Fail(const char* cause);
+    void BooksFailed(const char* cause);
 
     Database& database_;
     Executor& disk_;
@@ -55,9 +65,15 @@ private:
     Ticket synced_ = 0;
     int logPages_ = 0;
     int copiedPages_ = 0;
-    bool failed_ = false;
+    // How often the log has started over.
+    std::uint64_t logRound_ = 0;
+    bool checkpointDue_ = false;
+    Timer checkpointTimer_;
+    bool booksFailed_ = false;
     std::multimap<Ticket, Waiter> waiters_;
-    std::function<void()> whenFailed_;
+    std::function<void()> onBooksFailed_;
+    // Set by the disk's thread.
+    std::atomic<bool> syncFailed_ = false;
 
     // While there is a job, these belong to the disk's thread.
     bool working_ = false;

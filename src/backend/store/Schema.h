@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iterator>
+
 #include "backend/store/Database.h"
 
 namespace backend {
@@ -140,9 +142,28 @@ COMMIT;
 // first is to version 2.
 inline constexpr Sql kUpgrades[] = {
     "CREATE INDEX withdrawals_by_account ON withdrawals (account)",
+    // The referrals whose inviter is paid once the invitee has played, and what each player has received from young
+    // accounts on its latest day of that.
+    R"sql(
+CREATE TABLE pending_referrals (
+    invitee INTEGER PRIMARY KEY REFERENCES accounts,
+    inviter INTEGER NOT NULL REFERENCES accounts
+) STRICT;
+CREATE TABLE received_from_young (
+    account INTEGER PRIMARY KEY REFERENCES accounts,
+    day INTEGER NOT NULL,
+    chips TEXT NOT NULL
+) STRICT;
+)sql",
 };
 
-// Makes new books, or upgrades and marks ours. Throws ForeignBooks for a file that is not ours, and StoreError.
+// "TPat", in the file's header: whatever carries it is a file of this server's books.
+inline constexpr std::int64_t kBooksMark = 0x54506174;
+inline constexpr std::int64_t kFirstVersion = 1;
+inline constexpr std::int64_t kBooksVersion = kFirstVersion + std::ssize(kUpgrades);
+
+// Makes new books, or checks, upgrades and marks ours. Throws ForeignBooks for a file that is not ours, DamagedBooks
+// for books that fail the check, and StoreError; in each case the file is as it was.
 void PrepareBooks(Database& database);
 
 }  // namespace backend

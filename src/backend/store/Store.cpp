@@ -1,5 +1,6 @@
 #include "backend/store/Store.h"
 
+#include "backend/store/LogCheck.h"
 #include "backend/store/Schema.h"
 
 namespace backend {
@@ -18,6 +19,11 @@ Store::Store(const QString& path, WallClock clock) : now(std::move(clock)), data
     PrepareBooks(database);
 }
 
+std::unique_ptr<Store> Store::OpenAtStart(const QString& path, WallClock clock) {
+    CheckLog(path);
+    return std::make_unique<Store>(path, std::move(clock));
+}
+
 Account Store::OpenAccount(const Account& account, const QString& deviceId) {
     return database.Atomically([&] {
         const Account opened = accounts.Create(account, deviceId);
@@ -26,14 +32,25 @@ Account Store::OpenAccount(const Account& account, const QString& deviceId) {
     });
 }
 
-bool Store::GiveChips(AccountId from, AccountId to, const Decimal& chips) {
+Gift Store::GiveChips(AccountId from, AccountId to, const Decimal& chips) {
     const auto amount = WholeChips(chips);
     const auto giver = accounts.Find(from);
     const auto receiver = accounts.Find(to);
-    if (!amount || from == to || !giver || !receiver || giver->practice != receiver->practice) return false;
-    if (*amount > ledger.Available(from).chips) return false;
-    const QString reason = QString("Gift from %1 to %2").arg(giver->name, receiver->name);
-    return ledger.Transfer(from, to, {*amount}, reason) == Posting::Done;
+    if (!amount || from == to || !giver || !receiver || giver->practice != receiver->practice) {
+        return Gift::NotAvailable;
+    }
+    if (*amount > ledger.Available(from).chips) return Gift::NotAvailable;
+    return freeChips.Give(*giver, *receiver, *amount);
+}
+
+std::int64_t Store::SettleHand(const HandRecord& hand, Escrow& escrow) {
+    return database.Atomically([&] {
+        const std::int64_t id = hands.Settle(hand, escrow);
+        for (const HandLine& line : hand.lines) {
+            if (line.account != kHouse) freeChips.PayReferrerWhenDue(line.account);
+        }
+        return id;
+    });
 }
 
 bool Store::Withdraw(AccountId player, const Decimal& chips, const QString& mobileNumber) {

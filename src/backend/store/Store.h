@@ -2,6 +2,7 @@
 
 #include "backend/store/Accounts.h"
 #include "backend/store/Buddies.h"
+#include "backend/store/FreeChips.h"
 #include "backend/store/Hands.h"
 #include "backend/store/Inbox.h"
 #include "backend/store/Ledger.h"
@@ -17,14 +18,20 @@ public:
     static inline const Funds kOpeningFunds{Decimal(50'000), 45};
 
     explicit Store(const QString& path = kInMemory, WallClock clock = SystemTime);
+    // As the server opens its books, being their one writer: first refuses a damaged log (see CheckLog).
+    static std::unique_ptr<Store> OpenAtStart(const QString& path, WallClock clock = SystemTime);
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
     // Creates the account with its opening funds.
     Account OpenAccount(const Account& account, const QString& deviceId = {});
 
-    // A gift between two players of one money mode. False unless it is a whole, positive and available amount.
-    [[nodiscard]] bool GiveChips(AccountId from, AccountId to, const Decimal& chips);
+    // A gift between two players of one money mode, of a whole, positive and available amount, within the rules of
+    // FreeChips.
+    [[nodiscard]] Gift GiveChips(AccountId from, AccountId to, const Decimal& chips);
+
+    // Hands::Settle, and then what the hand has made due.
+    std::int64_t SettleHand(const HandRecord& hand, Escrow& escrow);
 
     // Debits the chips and records the request. False unless it is a whole, positive and available amount.
     [[nodiscard]] bool Withdraw(AccountId player, const Decimal& chips, const QString& mobileNumber);
@@ -40,6 +47,7 @@ public:
     Inbox inbox{database, ledger};
     TimedRewards timedRewards{database, ledger, now};
     PrivateTables privateTables{database, now};
+    FreeChips freeChips{database, ledger, inbox, now};
 };
 
 }  // namespace backend

@@ -20,7 +20,9 @@ struct WebContext {
     Throttle failedLoginsByAddress{runtime.scheduler, 30};
     GuessDelay guessesByName{runtime.scheduler};
     Allowance newAccountsByAddress{runtime.scheduler, settings.newAccountsByAddress};
+    Allowance newPracticeAccountsByAddress{runtime.scheduler, settings.newPracticeAccountsByAddress};
     Throttle wrongCodesByAddress{runtime.scheduler, 10};
+    Throttle wrongCodesByPlayer{runtime.scheduler, 10};
     Throttle invitationsByPair{runtime.scheduler, 3};
     Throttle changesByPlayer{runtime.scheduler, 10};  // of password and picture, which are costly
 };

@@ -2,14 +2,13 @@
 
 #include "backend/web/Http.h"
 #include "backend/web/features/Features.h"
+#include "foundation/records/GameVersion.h"
 #include "foundation/records/WebRpcConstants.h"
 
 namespace backend {
 namespace {
 
 enum class Access { Player, Anyone };
-
-constexpr auto kGreetedGameVersion = "v2";
 
 struct Method {
     void (*handle)(const Request&);
@@ -100,7 +99,7 @@ void WebServer::HandleHttp(HttpRequest request, HttpReply reply) {
 QStringList WebServer::Greetings(const QString& gameVersion) const {
     // The game's splash screen goes on as soon as it has the table rules; without them it waits four seconds more for
     // the common data. The older connection layer ("v1") reads every answer as a login's, so it is sent none.
-    if (gameVersion != kGreetedGameVersion) return {};
+    if (gameVersion != kGameVersion) return {};
     return {WebRpcConstants::GAME_TABLE_RULES};
 }
 

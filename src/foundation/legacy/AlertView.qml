@@ -2,7 +2,7 @@ import QtQuick
 import TeenPatti
 
 // A message with OK, and with Cancel when it is a question.
-SceneObject {
+Layer {
     id: alert
 
     property bool isQuestion: false

@@ -2,7 +2,6 @@
 
 #include "platform/engine/Service.h"
 #include "platform/services/Device.h"
-#include "platform/ui/Scrim.h"
 
 REGISTER_COMPONENT(ChoosePopScript)
 
@@ -57,9 +56,6 @@ void ChoosePopScript::Open(Ref<SceneObject> popup) {
     if (!popup->IsActiveSelf()) opened_.push_back(popup);
     SetActive(true);
     popup->SetActive(true);
-    // What opens last is on top, in the hub and of the hub.
-    popup->SetAsLastSibling();
-    Scrim::BringForward(*Object());
 }
 
 void ChoosePopScript::Hide(Ref<SceneObject> popup) {

@@ -1,7 +1,7 @@
 import QtQuick
 import TeenPatti
 
-SceneObject {
+Layer {
     readonly property alias script: script
 
     anchors.fill: parent

@@ -7,8 +7,8 @@ import "../../account/store"
 import "../rewards"
 import "../tables"
 
-// The lobby's popups. The hub puts the one that it opens on top.
-SceneObject {
+// The lobby's popups. Each is a layer, so the one that opens last lies on top, and the hub with it.
+Layer {
     id: view
 
     readonly property alias script: hub

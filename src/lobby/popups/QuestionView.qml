@@ -2,7 +2,7 @@ import QtQuick
 import TeenPatti
 
 // Asks before a step that cannot be taken back. Either answer closes it; code listens to "yesButton".
-SceneObject {
+Layer {
     id: question
 
     property string titleKey

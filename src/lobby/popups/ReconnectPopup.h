@@ -8,8 +8,10 @@ class ReconnectPopup : public SceneComponent {
 
 public:
     SCENE_REF(Label, Dots)
+    SCENE_REF(Label, Message)
 
-    void Show() { SetActive(true); }
+    // Says why, each time: a connection that the server ended as its host closed is not merely lost.
+    void Show();
     void Hide() { SetActive(false); }
 
 protected:

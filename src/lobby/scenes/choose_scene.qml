@@ -211,7 +211,7 @@ SceneObject {
         titleKey: links ? "lobby_link_title" : "lobby_logout_title"
         messageKey: links ? "lobby_link" : "lobby_logout"
     }
-    SceneObject {
+    Layer {
         id: infoLayer
         anchors.fill: parent
         active: false

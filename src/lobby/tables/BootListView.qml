@@ -1,13 +1,17 @@
 import QtQuick
 import TeenPatti
 
-// The frame of a list of boots. The scene puts the script that fills "rows" with "row" inside it.
-PopupFrame {
-    id: view
+// A list of boots in its frame. The scene puts the script that fills "rows" with "row" inside it.
+//
+// It is no layer, although its frame is: the scene lays the two lists one exactly over the other, and that order holds
+// whichever opens last.
+SceneObject {
+    id: list
 
     property string titleKey
     property string face
     readonly property alias rows: rows
+    readonly property alias closeButton: view.closeButton
     readonly property Component row: ButtonBase {
         id: stake
 
@@ -20,7 +24,7 @@ PopupFrame {
 
         Panel {
             anchors.fill: parent
-            face: view.face
+            face: list.face
             edge: stake.hovered ? Theme.ivory : Theme.gold
             scale: stake.pressed ? 0.96 : 1
 
@@ -30,23 +34,28 @@ PopupFrame {
         }
     }
 
+    anchors.fill: parent
     active: false
-    width: 1576
-    height: 640
 
-    TextLocalization { key: view.titleKey }
-    Label {
-        id: prompt
-        anchors { top: view.body.top; topMargin: -8; left: view.body.left; right: view.body.right }
-        height: 64
-        color: Theme.muted
-        TextLocalization { key: "lobby_choose_boot" }
-    }
-    ScrollView {
-        anchors { bottom: view.body.bottom; horizontalCenter: parent.horizontalCenter }
-        width: Math.min(rows.width, view.body.width)
-        height: 380
+    PopupFrame {
+        id: view
+        width: 1576
+        height: 640
 
-        Stack { id: rows; columns: 1000; spacing: Theme.gap }
+        TextLocalization { key: list.titleKey }
+        Label {
+            id: prompt
+            anchors { top: view.body.top; topMargin: -8; left: view.body.left; right: view.body.right }
+            height: 64
+            color: Theme.muted
+            TextLocalization { key: "lobby_choose_boot" }
+        }
+        ScrollView {
+            anchors { bottom: view.body.bottom; horizontalCenter: parent.horizontalCenter }
+            width: Math.min(rows.width, view.body.width)
+            height: 380
+
+            Stack { id: rows; columns: 1000; spacing: Theme.gap }
+        }
     }
 }

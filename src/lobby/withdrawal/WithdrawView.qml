@@ -3,7 +3,7 @@ import TeenPatti
 import "../popups"
 
 // The withdrawal form, and the transactions window that opens over it.
-SceneObject {
+Layer {
     readonly property alias amount: amount
     readonly property alias mobile: mobile
     readonly property alias okButton: ok
@@ -34,7 +34,7 @@ SceneObject {
         Button { id: transactionsButton; objectName: "transactions"; anchors { left: form.body.left; bottom: form.body.bottom } width: 400; icon: "icons/document"; TextLocalization { key: "lobby_transactions" } }
         Button { id: ok; objectName: "ok"; anchors { right: form.body.right; bottom: form.body.bottom } width: 400; face: "gold"; TextLocalization { key: "lobby_withdraw" } }
     }
-    SceneObject {
+    Layer {
         id: transactions
         anchors.fill: parent
         active: false

@@ -76,7 +76,7 @@ private:
     Clock clock_;
     std::mt19937_64 random_;
     QQmlEngine qml_;
-    GameWindow window_{clock_};
+    GameWindow window_;
     LifeCycle components_;
     RoutineRunner routines_;
     TweenRunner tweens_;

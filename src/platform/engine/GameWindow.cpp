@@ -1,7 +1,7 @@
 #include "platform/engine/GameWindow.h"
 
-#include <QLineF>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 
 #include "platform/engine/Geometry.h"
 
@@ -13,7 +13,7 @@ constexpr QColor kLetterbox{14, 3, 10};
 
 }  // namespace
 
-GameWindow::GameWindow(const Clock& clock) : clock_(clock), canvas_(new QQuickItem(contentItem())) {
+GameWindow::GameWindow() : canvas_(new QQuickItem(contentItem())) {
     canvas_->setSize(kCanvasSize);
     canvas_->setTransformOrigin(QQuickItem::TopLeft);
     setColor(kLetterbox);
@@ -44,40 +44,20 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool GameWindow::event(QEvent* event) {
-    if (Swallows(*event)) return true;
-    return QQuickWindow::event(event);
-}
-
-// Timed in frames of the game's clock, which a stepped test moves as real play does. Its scaled time stands still
-// while a sign-in covers the game, and would hold every tap after it.
-bool GameWindow::Swallows(QEvent& event) {
-    switch (event.type()) {
+    switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::TouchBegin: {
-            const QPointF at = static_cast<QPointerEvent&>(event).point(0).position();
-            const bool held = holding_ && ContinuesGesture(at);
-            holding_ = held;
-            swallowing_ = held;
-            lastTouchSeconds_ = Seconds();
-            lastTouchAt_ = at;
-            return held;
+            const auto& press = static_cast<QPointerEvent&>(*event);
+            lastPress_ = {.timestamp = press.timestamp(), .position = press.points().first().scenePosition()};
+            [[fallthrough]];
         }
-        // Follows a press, and goes where that went.
         case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::TouchUpdate:
-            return swallowing_;
         case QEvent::MouseButtonRelease:
-        case QEvent::TouchEnd:
-        case QEvent::TouchCancel:
-            lastTouchSeconds_ = Seconds();
-            return std::exchange(swallowing_, false);
+        case QEvent::TouchEnd: {
+            const QScopedValueRollback delivering(delivering_, true);
+            return QQuickWindow::event(event);
+        }
         default:
-            return false;
+            return QQuickWindow::event(event);
     }
-}
-
-bool GameWindow::ContinuesGesture(QPointF at) const {
-    const double units = QLineF(at, lastTouchAt_).length() / canvas_->scale();
-    return Seconds() - lastTouchSeconds_ <= kGestureSeconds + Clock::kTolerance && units <= kGestureReach;
 }

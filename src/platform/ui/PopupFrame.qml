@@ -2,7 +2,7 @@ import QtQuick
 import TeenPatti
 
 // A dialog's frame, centred in its parent. Lay the contents out against "body", the room below the title.
-SceneObject {
+Layer {
     id: frame
 
     property alias title: heading.text

@@ -1,7 +1,9 @@
 import QtQuick
 import TeenPatti
 
-ScrimBase {
+// Dims what lies behind it and keeps taps and the wheel from reaching it. It is only a look: what opens over the
+// screen is a Layer.
+Item {
     anchors.fill: parent
 
     Rectangle {

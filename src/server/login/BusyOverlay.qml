@@ -2,7 +2,7 @@ import QtQuick
 import TeenPatti
 
 // Covers its parent while the game waits for the server. Hand "script" to the screen that shows and hides it.
-SceneObject {
+Layer {
     readonly property alias script: overlay
 
     objectName: "busy"

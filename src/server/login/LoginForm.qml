@@ -1,7 +1,7 @@
 import QtQuick
 import TeenPatti
 
-SceneObject {
+Layer {
     id: form
 
     readonly property alias userName: userName

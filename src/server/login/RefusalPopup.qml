@@ -2,7 +2,7 @@ import QtQuick
 import TeenPatti
 
 // Tells why the server will not let the player in.
-SceneObject {
+Layer {
     id: popup
 
     readonly property alias message: message

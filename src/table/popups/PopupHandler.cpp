@@ -1,6 +1,5 @@
 #include "table/popups/PopupHandler.h"
 
-#include "platform/ui/Scrim.h"
 #include "server/GameController.h"
 
 REGISTER_COMPONENT(PopupHandler)
@@ -14,12 +13,10 @@ void PopupHandler::OnEnable() {
     Observe(ShowSettingPopups, &PopupHandler::MenuSettingPopup);
 }
 
-// Over the popups of the hub, and with the hub over whatever else is open: what opens last is on top.
+// The popups are layers: the one that opens comes up over the others, and the hub over whatever else is open.
 void PopupHandler::Open(SceneObject& popup) {
     SetActive(true);
     popup.SetActive(true);
-    popup.SetAsLastSibling();
-    Scrim::BringForward(*Object());
     opened_.push_back(&popup);
 }
 

@@ -5,7 +5,7 @@ import "../../account/settings"
 import "../../account/store"
 import "../../lobby/popups"
 
-SceneObject {
+Layer {
     readonly property alias script: hub
     readonly property alias menu: menu
     readonly property alias rules: rules

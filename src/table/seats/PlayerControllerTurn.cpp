@@ -1,3 +1,5 @@
+#include <QScopeGuard>
+
 #include "foundation/CommonUtils.h"
 #include "platform/engine/Engine.h"
 #include "table/seats/PlayerController.h"
@@ -24,7 +26,12 @@ Routine PlayerController::MoveChaalView(Decimal value) {
     ChaalViewValue->SetText(CommonUtils::getCoinsInWord(value));
     ChaalView->SetPosition(ChaalViewIntialPosition->Position());
     ShowChaalView();
+    // A flight that is cut short, as by the snapshot that answers a refused move, takes its label along.
+    auto cutShort = qScopeGuard([label = ChaalView] {
+        if (label) label->Destroy();
+    });
     co_await Flight::Approach(ChaalView, ChaalViewDest->Position(), AnimSpeed::CHAAL_MOVE_SPEED);
+    cutShort.dismiss();
     KeepNewestStakes(*pot);
 }
 

@@ -1,7 +1,7 @@
 import QtQuick
 import TeenPatti
 
-SceneObject {
+Layer {
     readonly property alias spinner: spinner
     readonly property alias leave: leave
 

@@ -2,7 +2,7 @@ import QtQuick
 import TeenPatti
 
 // A popup with a backdrop of its own, for what opens outside the hub.
-SceneObject {
+Layer {
     id: dialog
 
     default property alias content: body.data

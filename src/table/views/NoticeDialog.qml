@@ -2,7 +2,7 @@ import QtQuick
 import TeenPatti
 import "../../lobby/popups"
 
-SceneObject {
+Layer {
     property alias okKey: frame.okKey
     property alias picture: frame.picture
     readonly property alias message: frame.message

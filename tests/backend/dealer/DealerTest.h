@@ -44,6 +44,15 @@ protected:
         return player;
     }
 
+    // Asha, who brought 150, is all in after one round of blind chaals, and it is Bela's turn.
+    void AshaGoesAllIn() {
+        asha.Bring(150);
+        Sit({&asha, &bela, &chand});
+        TurnOf(bela).Chaal();
+        TurnOf(chand).Chaal();
+        TurnOf(asha).Chaal();
+    }
+
     // The next event of that code, or the first of them that came since the player's events were cleared.
     template <class Payload = JsonValue>
     Payload Await(TablePlayer& player, std::uint8_t code) {

@@ -132,7 +132,7 @@ TEST(Bot, KeepsStrongHandsAndPacksWeakOnes) {
         for (const int position : {0, 1}) {
             Hand hand = Deal("Ac Ad Ah  5c 3d 2h  9c 7d 4h");
             Play(hand, {{See, position}});
-            packs[position] += Bot().Play(BotView::Of(hand, position, true), random).kind == Pack;
+            packs[position] += Bot().Play(BotView::Of(hand, position), random).kind == Pack;
         }
     }
     EXPECT_EQ(packs[0], 0);
@@ -141,20 +141,14 @@ TEST(Bot, KeepsStrongHandsAndPacksWeakOnes) {
 
 TEST(Bot, PacksOnlyWhatItHasSeen) {
     SeededRandom random(1);
-    for (const bool personLeft : {true, false}) {
-        for (int trial = 0; trial < 50; ++trial) {
-            Hand hand = Deal("5c 3d 2h  Ac Ad Ah  Kc Kd Kh");
-            Bot bot;
-            const Move first = bot.Play(BotView::Of(hand, 0, personLeft), random);
-            ASSERT_NE(first.kind, Pack) << (personLeft ? "with a person left" : "among bots");
-            if (first.kind != See) continue;
-            Play(hand, {first});
-            const Move second = bot.Play(BotView::Of(hand, 0, personLeft), random);
-            if (!personLeft) {
-                EXPECT_EQ(second.kind, Pack);
-            }
-            EXPECT_EQ(Try(hand, second), std::nullopt);
-        }
+    for (int trial = 0; trial < 50; ++trial) {
+        Hand hand = Deal("5c 3d 2h  Ac Ad Ah  Kc Kd Kh");
+        Bot bot;
+        const Move first = bot.Play(BotView::Of(hand, 0), random);
+        ASSERT_NE(first.kind, Pack);
+        if (first.kind != See) continue;
+        Play(hand, {first});
+        EXPECT_EQ(Try(hand, bot.Play(BotView::Of(hand, 0), random)), std::nullopt);
     }
 }
 

@@ -60,9 +60,11 @@ TEST_F(Dealer, ABadMoveReachesNobodyAndIsAnsweredWithASnapshot) {
         {&bela, {RemoteCalls::kShowPlayer, {"100", 0, bela.position, asha.position}}},
     };
     for (const auto& [player, call] : cases) {
+        link.Advance(3s);
         player->events.clear();
         player->Client().CallRemote(call.method, call.arguments, Receivers::Others);
-        link.Advance(3s);
+        // At once, so that the sender's screen does not show the move half played for seconds.
+        link.Pump();
         EXPECT_THAT(TakeCodes(*player), ElementsAre(21, 23));
     }
     chand.Client().CallRemote(RemoteCalls::kShowWinner, {chand.position}, Receivers::Others);
@@ -74,16 +76,24 @@ TEST_F(Dealer, ABadMoveReachesNobodyAndIsAnsweredWithASnapshot) {
     EXPECT_EQ(chand.errors.size(), 4U);
     EXPECT_THAT(asha.calls, IsEmpty());
     EXPECT_EQ(Pot(), "300");
-    EXPECT_EQ(bela.turn->Time, 14);
+    EXPECT_EQ(bela.turn->Time, 15);
 }
 
-TEST_F(Dealer, NoMoveInTimeIsAPack) {
+// A move from the end of the bar may arrive late over a slow line; only a turn without one waits for it.
+TEST_F(Dealer, AMoveCountsUntilTheMarginPastTheTurnAndNoMoveIsAPack) {
     Sit({&asha, &bela});
     TurnOf(bela);
-    link.Advance(pacing::kTurn);
-    EXPECT_FALSE(asha.seats[bela.position].active);
-    EXPECT_EQ(Await<CardWinner>(bela, Codes::PACK_WINNER_EVENT).WinReason, "All Player Fold");
-    EXPECT_EQ(Gain(asha), 100);
+    link.Advance(pacing::kTurn + pacing::kLateMove - 1ms);
+    bela.Chaal();
+    EXPECT_EQ(TurnOf(asha).turn->ChalValue, "100");
+    EXPECT_EQ(Pot(), "300");
+
+    link.Advance(pacing::kTurn + pacing::kLateMove - 1ms);
+    EXPECT_TRUE(bela.seats[asha.position].active);
+    link.Advance(1ms);
+    EXPECT_FALSE(bela.seats[asha.position].active);
+    EXPECT_EQ(Await<CardWinner>(asha, Codes::PACK_WINNER_EVENT).WinReason, "All Player Fold");
+    EXPECT_EQ(Gain(bela), 100);
 }
 
 TEST_F(Dealer, ARefusedSideShowPassesTheTurnAndAnUnansweredOneIsCompared) {
@@ -121,11 +131,7 @@ TEST_F(Dealer, AHammerCostsFifteenAndIsRefusedWithFewer) {
 }
 
 TEST_F(Dealer, AnAllInMakesASidePotAndUnmatchedChipsGoBack) {
-    asha.Bring(150);
-    Sit({&asha, &bela, &chand});
-    TurnOf(bela).Chaal();
-    TurnOf(chand).Chaal();
-    TurnOf(asha).Chaal();
+    AshaGoesAllIn();
     const auto pots = Await<std::vector<JsonUtils::SideChips>>(chand, Codes::SIDE_POT_EVENT);
     EXPECT_EQ(Json::Write(pots),
               R"([{"PotValue":450,"PotNumber":0,"TotalPot":2},{"PotValue":100,"PotNumber":1,"TotalPot":2}])");
@@ -136,6 +142,21 @@ TEST_F(Dealer, AnAllInMakesASidePotAndUnmatchedChipsGoBack) {
     EXPECT_EQ(Await(chand, Codes::MAX_POT_WINNER_EVENT).Items().size(), 2U);
     EXPECT_EQ(Gain(asha), 300);
     EXPECT_EQ(Gain(bela), -100);
+}
+
+TEST_F(Dealer, ALeaverForfeitsEvenAStakeThatNobodyMatched) {
+    AshaGoesAllIn();
+    TurnOf(bela).Chaal(200);
+    TurnOf(chand);
+    ASSERT_TRUE(bela.Leave());
+
+    // Only Chand can still bet, so the hand is shown down. Bela's raise, which nobody matched, is not given back: it
+    // goes to the last pot, which only Chand can win.
+    EXPECT_EQ(Await(asha, Codes::MAX_POT_WINNER_EVENT).Items().size(), 2U);
+    EXPECT_THAT(asha.EventsOf(Codes::RETURNED_CHIPS), testing::IsEmpty());
+    EXPECT_EQ(Gain(bela), -400);
+    EXPECT_EQ(Gain(asha), 300);
+    EXPECT_EQ(Gain(chand), 100);
 }
 
 TEST_F(Dealer, OnlyTheDealerChoosesTheVariationAndNotForLong) {

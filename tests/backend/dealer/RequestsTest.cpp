@@ -3,6 +3,7 @@
 #include "foundation/records/HandHistory.h"
 #include "foundation/records/JsonUtils.h"
 #include "game/protocol/RemoteCalls.h"
+#include "support/link/Career.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ TEST_F(Dealer, BuddiesAreMadeByARequestAndItsAcceptance) {
 }
 
 TEST_F(Dealer, AGiftComesOnlyFromOnesOwnChipsOutsideThePot) {
+    PlayHands(Books(), bela.UserId().toLongLong(), backend::FreeChips::kHandsOfYouth);
     Sit({&asha, &bela});
     TurnOf(bela);
     for (const char* coins : {"49901", "0", "-5", "0.5", "lots"}) {
@@ -60,6 +62,20 @@ TEST_F(Dealer, AGiftComesOnlyFromOnesOwnChipsOutsideThePot) {
     bela.Chaal();
     Await(asha, Codes::MAX_POT_WINNER_EVENT);
     EXPECT_EQ(Gain(bela), -kOpening);
+}
+
+TEST_F(Dealer, ANewAccountGivesNothingAndAYoungOneOnlyWithinTheReceiversAllowance) {
+    Sit({&asha, &bela});
+    const auto give = [&](const char* coins) {
+        bela.Raise(Codes::REQUESTED_CHIPS, RequestedChips{bela.UserId(), asha.UserId(), coins});
+        return Await<QString>(bela, Codes::CHIPS_SENDER);
+    };
+    EXPECT_EQ(give("100"), "You can send chips once you have played 20 hands");
+    PlayHands(Books(), bela.UserId().toLongLong(), backend::FreeChips::kHandsBeforeGiving);
+    EXPECT_EQ(give("20000"), "You sent 20,000 chips to asha");
+    EXPECT_EQ(give("1"), "asha can take no more chips from new players today");
+    EXPECT_THAT(asha.EventsOf(Codes::CHIPS_RECIEVER), testing::SizeIs(1));
+    EXPECT_EQ(Gain(asha), 20'000);
 }
 
 TEST_F(Dealer, AHandsHistoryIsServedToThoseWhoPlayedIt) {

@@ -40,23 +40,21 @@ TEST_F(Dealer, ALonePlayerMeetsFourBotsAndNewcomersTakeTheirPlaces) {
     EXPECT_EQ(std::ranges::count(next, chand.UserId(), &PhotonUserData::UserId), 1);
 }
 
-TEST_F(Dealer, ABotLooksAtItsCardsBeforeItPacks) {
+TEST_F(Dealer, BotsLeftWithoutAPersonShowDownAndTheBestHandWins) {
     Options().botsFillTo = backend::DealerOptions().botsFillTo;
+    // Asha, then four bots: a trail of fives, a trail of tens, a colour and a pair.
+    Options().topCards = [] { return Cards("2c 3d 7h  5c 5d 5h  Tc Td Th  2s 6s 9s  Qc Qd 4h"); };
     Sit({&asha});
     TurnOf(asha).Pack();
-    link.AdvanceUntil([&] { return !asha.winners.empty(); });
+    asha.events.clear();
+    const auto limit = backend::pacing::kPack + backend::pacing::kReturnedChips;
+    ASSERT_TRUE(link.AdvanceUntil([&] { return !asha.winners.empty(); }, limit));
 
-    std::set<int> seen;
-    int packs = 0;
-    for (const RaisedEvent& event : asha.events) {
-        if (event.code == Codes::BOT_CARD_SEEN) seen.insert(event.content.AsNumber().value());
-        if (event.code != Codes::PACK_EVENT) continue;
-        const int position = Json::Read<PhotonUserData>(event.content.Text()).Position;
-        if (position == asha.position) continue;
-        ++packs;
-        EXPECT_TRUE(seen.contains(position)) << "position " << position;
-    }
-    EXPECT_GE(packs, 2);
+    for (const RaisedEvent& pack : asha.EventsOf(Codes::PACK_EVENT))
+        EXPECT_EQ(Json::Read<PhotonUserData>(pack.content.Text()).Position, asha.position);
+    EXPECT_THAT(asha.EventsOf(Codes::MAX_POT_WINNER_EVENT), testing::SizeIs(1));
+    ASSERT_EQ(asha.winners.size(), 1u);
+    EXPECT_EQ(asha.seats.at(asha.winners.front().Position).cards, Cards("Tc Td Th"));
 }
 
 TEST_F(Dealer, ALobbyServesOneMoneyModeAndOnlyItsOwnBoots) {

@@ -1,5 +1,6 @@
 #include <QDeadlineTimer>
 #include <QScopeGuard>
+#include <QUrl>
 #include <atomic>
 #include <future>
 #include <list>
@@ -23,6 +24,8 @@ using Faults = BusyServer;
 
 constexpr auto kLobby = "normal_table1150Practice";
 constexpr int kClockSpeed = 150;
+// After which a server whose books have failed exits, whoever is still attached.
+constexpr std::chrono::seconds kLetGoTime{5};
 
 // Plays one blind stake a hand and then packs.
 class Gambler : public SocketClient {
@@ -209,11 +212,11 @@ private:
     sqlite3_vfs* vfs_ = sqlite3_vfs_find(nullptr);
 };
 
-// Reports how a hosted server stopped by itself.
-class Stop {
+// Reports why a hosted server's books failed, which stopped it.
+class FailedBooks {
 public:
-    explicit Stop(backend::HostOptions& options) {
-        options.onFailure = [reported = reported_](const QString& reason) { reported->set_value(reason); };
+    explicit FailedBooks(backend::HostOptions& options) {
+        options.onBooksFailed = [reported = reported_](const QString& reason) { reported->set_value(reason); };
     }
 
     std::optional<QString> Reason() {
@@ -235,13 +238,13 @@ bool ToldOfTheStop(const ScriptedClient& client) {
 // Every client, gamblers and bystanders, heard why before its connection closed, the port is shut, and of the hands
 // dealt only the one in play when the disk failed is void.
 void ExpectStoppedBeforeDealingAgain(
-    Stop& stop, Casino& casino, std::initializer_list<SocketClient*> bystanders, const QString& address,
+    FailedBooks& failed, Casino& casino, std::initializer_list<SocketClient*> bystanders, const QString& address,
     const std::function<void()>& step = [] {}) {
     ASSERT_TRUE(casino.PlayUntil([&] {
         step();
         return std::ranges::none_of(casino.gamblers, [](Gambler& gambler) { return gambler.Client().IsConnected(); });
     }));
-    EXPECT_THAT(stop.Reason().value_or("").toStdString(), testing::HasSubstr("can no longer save"));
+    EXPECT_THAT(failed.Reason().value_or("").toStdString(), testing::HasSubstr("can no longer save"));
     for (const Gambler& gambler : casino.gamblers) {
         EXPECT_TRUE(ToldOfTheStop(gambler));
         EXPECT_LE(gambler.dealt - gambler.told.GamePlayed, 1) << "only the hand in play when the disk broke is void";
@@ -253,10 +256,18 @@ void ExpectStoppedBeforeDealingAgain(
     EXPECT_FALSE(SocketClient(address).Connect()) << "nobody else is let in";
 }
 
-void ExpectBooksAgreeWith(const QTemporaryDir& folder, const Casino& casino) {
+// With `unheardOf`, each gambler has exactly that many settled hands in the books that it was never told of.
+void ExpectBooksAgreeWith(const QTemporaryDir& folder, const Casino& casino,
+                          std::optional<std::int64_t> unheardOf = std::nullopt) {
     backend::Store books(folder.filePath("teenpatti.sqlite"));
     EXPECT_TRUE(books.ledger.Audit());
-    for (const Gambler& gambler : casino.gamblers) ExpectBooksAgree(books, gambler, 0);
+    for (const Gambler& gambler : casino.gamblers) {
+        ExpectBooksAgree(books, gambler, 0);
+        if (!unheardOf) continue;
+        EXPECT_EQ(books.database.SelectOne("SELECT count(*) FROM hand_lines WHERE account = ?",
+                                           {gambler.UserId().toLongLong()}, &backend::Database::Row::Integer),
+                  gambler.told.GamePlayed + *unheardOf);
+    }
 }
 
 TEST_F(Faults, AFailedSyncStopsTheServerBeforeItDealsAgainAndTellsEveryClient) {
@@ -266,7 +277,7 @@ TEST_F(Faults, AFailedSyncStopsTheServerBeforeItDealsAgainAndTellsEveryClient) {
     options.beforeSync = [broken] {
         if (*broken) throw std::runtime_error("the disk is gone");
     };
-    Stop stop(options);
+    FailedBooks failed(options);
     Host(options);
     Casino casino(server->Address(), 1);
     ASSERT_TRUE(casino.SitDown() && casino.PlayUntil([&] { return casino.HandsTold() > 0; }));
@@ -274,9 +285,100 @@ TEST_F(Faults, AFailedSyncStopsTheServerBeforeItDealsAgainAndTellsEveryClient) {
     *broken = true;
     SocketClient newcomer(server->Address());
     EXPECT_FALSE(newcomer.LogIn("asha")) << "no answer that the books may not hold";
-    ExpectStoppedBeforeDealingAgain(stop, casino, {&*talker, &*listener}, server->Address());
+    ExpectStoppedBeforeDealingAgain(failed, casino, {&*talker, &*listener}, server->Address());
     server.reset();
     ExpectBooksAgreeWith(folder, casino);
+}
+
+// No client is dropped while the test holds the clock or the server's thread.
+backend::HostOptions Stepped(backend::HostOptions options) {
+    options.clockSpeed = backend::HostOptions::kSteppedClock;
+    options.server.limits.dropAfter = std::chrono::hours(1);
+    return options;
+}
+
+bool PlayAHand(Casino& casino, const std::function<void()>& step) {
+    return casino.SitDown() && casino.PlayUntil([&] {
+        step();
+        return casino.HandsTold() > 0;
+    });
+}
+
+// Lets a thread wait for a line that another one logs.
+class AwaitedLog {
+public:
+    explicit AwaitedLog(const char* text) {
+        text_ = text;
+        seen_ = false;
+        previous_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& line) {
+            if (line.contains(text_)) {
+                seen_ = true;
+                seen_.notify_all();
+            }
+            previous_(type, context, line);
+        });
+    }
+    ~AwaitedLog() { qInstallMessageHandler(previous_); }
+
+    void Await() const { seen_.wait(false); }
+
+private:
+    static inline const char* text_ = nullptr;
+    static inline std::atomic<bool> seen_ = false;
+    static inline QtMessageHandler previous_ = nullptr;
+};
+
+// A settlement's sync is held until the next deal, which breaks it and waits until the disk's thread has given up;
+// every timer that falls due after that deal must find the books failed.
+TEST_F(Faults, AFailedSyncIsSeenBeforeTheTimersThatFellDueMeanwhile) {
+    const AwaitedLog failedSync("the disk is gone");
+    std::atomic<bool> broken = false;
+    std::atomic<bool> syncing = false;
+    std::atomic<bool> go = false;
+    std::atomic<bool> armed = false;
+    int dealsAfterTheFailure = -1;
+    backend::HostOptions options = Stepped(Options());
+    options.beforeSync = [&] {
+        if (!broken) return;
+        syncing = true;
+        go.wait(false);
+        throw std::runtime_error("the disk is gone");
+    };
+    options.server.dealer.topCards = [&] {
+        if (dealsAfterTheFailure >= 0) ++dealsAfterTheFailure;
+        if (armed && dealsAfterTheFailure < 0) {
+            go = true;
+            go.notify_all();
+            failedSync.Await();
+            dealsAfterTheFailure = 0;
+        }
+        return backend::Deck();
+    };
+    const auto released = qScopeGuard([&] {
+        go = true;
+        go.notify_all();
+        server.reset();
+    });
+    FailedBooks failed(options);
+    Host(options);
+    const auto step = [&] { server->Advance(100ms); };
+    Casino casino(server->Address(), 1);
+    ASSERT_TRUE(PlayAHand(casino, step));
+
+    broken = true;
+    ASSERT_TRUE(casino.PlayUntil([&] {
+        step();
+        return syncing.load();
+    }));
+    armed = true;
+    server->Advance(std::chrono::minutes(10));
+    EXPECT_EQ(dealsAfterTheFailure, 0);
+    ExpectStoppedBeforeDealingAgain(failed, casino, {&*talker, &*listener}, server->Address());
+    server.reset();
+
+    // The settlement whose sync failed stands, as the disk kept it, though nobody heard of it; the hand dealt
+    // after it is void.
+    ExpectBooksAgreeWith(folder, casino, 1);
 }
 
 TEST_F(Faults, AFullDiskStopsTheServerBeforeItDealsAgain) {
@@ -286,24 +388,20 @@ TEST_F(Faults, AFullDiskStopsTheServerBeforeItDealsAgain) {
         server.reset();
         FullDisk::full = false;
     });
-    backend::HostOptions options = Options();
-    options.clockSpeed = backend::HostOptions::kSteppedClock;
-    options.server.limits.dropAfter = std::chrono::hours(1);
-    Stop stop(options);
+    backend::HostOptions options = Stepped(Options());
+    FailedBooks failed(options);
     Host(options);
     const auto step = [&] { server->Advance(100ms); };
     Casino casino(server->Address(), 1);
-    ASSERT_TRUE(casino.SitDown() && casino.PlayUntil([&] {
-        step();
-        return casino.HandsTold() > 0;
-    }));
+    ASSERT_TRUE(PlayAHand(casino, step));
 
     // Once a hand is settled, so that what the disk refuses is the next settlement.
     FullDisk::full = true;
-    ExpectStoppedBeforeDealingAgain(stop, casino, {&*talker, &*listener}, server->Address(), step);
+    ExpectStoppedBeforeDealingAgain(failed, casino, {&*talker, &*listener}, server->Address(), step);
     server.reset();
     FullDisk::full = false;
-    ExpectBooksAgreeWith(folder, casino);
+    // The settlement that the disk refused is void.
+    ExpectBooksAgreeWith(folder, casino, 0);
 }
 
 // Once the file that `trigger` names exists, the preloaded library breaks the disk, and the server logs `cause`.
@@ -323,12 +421,23 @@ void ExpectTheProgramExitsWithAFailure(const QTemporaryDir& folder, const char* 
 
     Casino casino(process.Address(), 1);
     ASSERT_TRUE(casino.SitDown() && casino.PlayUntil([&] { return casino.HandsTold() > 0; }));
+    const int port = QUrl("ws://" + process.Address()).port();
+    // It answers nothing, not even the farewell's close, so the stop waits for it as long as it may.
+    RawSocket deaf(port);
+    ASSERT_TRUE(deaf.Sit("deaf", kLobby));
+    RawSocket late(port);
     ASSERT_TRUE(QFile(broken).open(QIODevice::WriteOnly));
     ASSERT_TRUE(casino.PlayUntil([&] {
         return std::ranges::none_of(casino.gamblers, [](Gambler& gambler) { return gambler.Client().IsConnected(); });
     }));
     for (const Gambler& gambler : casino.gamblers) EXPECT_LE(gambler.dealt - gambler.told.GamePlayed, 1);
-    EXPECT_EQ(process.AwaitExit(), EXIT_FAILURE);
+
+    // An upgrade after the farewell is refused, or told of the stop, and let go either way.
+    late.Write(RawSocket::kUpgrade);
+    const QByteArray answer = late.ReadUntil("stopped");
+    EXPECT_TRUE(!answer.contains(" 101 ") || answer.contains("\"code\":12")) << answer.toStdString();
+    EXPECT_TRUE(late.Finish());
+    EXPECT_EQ(process.AwaitExit(kLetGoTime), EXIT_FAILURE);
     EXPECT_THAT(process.Output().toStdString(), testing::HasSubstr(cause));
     EXPECT_THAT(process.Output().toStdString(), testing::HasSubstr("teenpatti-server: The server has stopped"));
 }

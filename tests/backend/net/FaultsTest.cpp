@@ -1,11 +1,39 @@
+#include <list>
+
 #include "backend/net/SocketFixture.h"
 #include "backend/store/Store.h"
 
 namespace {
 
 using Opcode = RawSocket::Opcode;
+using testing::AllOf;
+using testing::HasSubstr;
 
 using Faults = BusyServer;
+
+constexpr int kServed = 200;
+const QByteArray kPictureRequest =
+    "GET " + backend::AvatarPicture(1).toLatin1() + " HTTP/1.1\r\nHost: localhost\r\n\r\n";
+
+// The status of the answer to a request for a picture, after which a served connection stays open.
+int StatusOfARequest(RawSocket& client) {
+    client.Write(kPictureRequest);
+    const QByteArray answer = client.ReadUntil("\r\n");
+    if (answer.contains(" 200 ") && !answer.contains("IEND")) client.ReadUntil("IEND");
+    return answer.split(' ').value(1).toInt();
+}
+
+// Connections as a browser leaves them between requests.
+std::list<RawSocket> IdleBetweenRequests(int port, int count) {
+    std::list<RawSocket> idle;
+    for (int client = 0; client < count; ++client) EXPECT_EQ(StatusOfARequest(idle.emplace_back(port)), kServed);
+    return idle;
+}
+
+int StatusOfARequestFrom(int port, const QHostAddress& from = QHostAddress(QHostAddress::LocalHost)) {
+    RawSocket client(port, from);
+    return StatusOfARequest(client);
+}
 
 TEST_F(Faults, AClientThatReadsNothingIsCutOff) {
     // Only the send queue's bound can end this: the room's talker is allowed any rate, and silence any length.
@@ -117,6 +145,47 @@ TEST_F(Faults, PicturesThatNobodyReadsShareThatBudgetToo) {
     EXPECT_EQ(statusForAnother(), 503);
     deaf.reset();
     EXPECT_TRUE(SpinUntil([&] { return statusForAnother() == 200; }));
+}
+
+TEST_F(Faults, PastTheSocketBudgetANewcomerIsToldAtOnceWhateverItAsks) {
+    backend::HostOptions options = Options();
+    options.server.limits.connections = 6;
+    Host(options);
+
+    // The honest table holds two places, and these the rest.
+    std::list<RawSocket> idle = IdleBetweenRequests(server->Port(), 4);
+
+    RawSocket plain(server->Port());
+    plain.Write(kPictureRequest);
+    EXPECT_THAT(plain.ReadUntil("full").toStdString(), AllOf(HasSubstr(" 503 "), HasSubstr("The server is full")));
+    RawSocket room(server->Port());
+    room.Write(RawSocket::kUpgrade);
+    EXPECT_THAT(room.ReadUntil("full").toStdString(), AllOf(HasSubstr(" 101 "), HasSubstr(R"("code":9)")));
+    EXPECT_TRUE(room.Finish());
+
+    idle.pop_front();
+    EXPECT_TRUE(SpinUntil([&] { return StatusOfARequestFrom(server->Port()) == kServed; }));
+    EXPECT_TRUE(HonestTablePlaysOn());
+}
+
+TEST_F(Faults, OneAddressHoldsOnlyAFewConnectionsThatAreNotRoomsYet) {
+    constexpr int kTooMany = 429;
+    backend::HostOptions options = Options();
+    options.server.limits.waitingConnectionsByAddress = 3;
+    // The honest table's two connections come from the same address, but they are rooms.
+    Host(options);
+
+    std::list<RawSocket> idle = IdleBetweenRequests(server->Port(), 3);
+    RawSocket upgrade(server->Port());
+    upgrade.Write(RawSocket::kUpgrade);
+    EXPECT_THAT(upgrade.ReadUntil("address").toStdString(),
+                AllOf(HasSubstr(" 429 "), HasSubstr("Too many connections from this address")));
+    EXPECT_EQ(StatusOfARequestFrom(server->Port()), kTooMany);
+    EXPECT_EQ(StatusOfARequestFrom(server->Port(), QHostAddress("127.0.0.2")), kServed) << "another address";
+
+    idle.pop_front();
+    EXPECT_TRUE(SpinUntil([&] { return StatusOfARequestFrom(server->Port()) == kServed; }));
+    EXPECT_TRUE(HonestTablePlaysOn());
 }
 
 }  // namespace

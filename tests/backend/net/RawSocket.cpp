@@ -7,10 +7,12 @@
 
 #include "platform/services/rooms/wire/Frames.h"
 
-RawSocket::RawSocket(int port) {
+RawSocket::RawSocket(int port, const QHostAddress& from) {
     // Without a bound Qt would read on the test's behalf.
     socket_.setReadBufferSize(4096);
-    socket_.connectToHost(QHostAddress::LocalHost, port);
+    socket_.bind(from);
+    const bool v6 = from.protocol() == QAbstractSocket::IPv6Protocol;
+    socket_.connectToHost(v6 ? QHostAddress::LocalHostIPv6 : QHostAddress::LocalHost, port);
     socket_.waitForConnected();
 }
 

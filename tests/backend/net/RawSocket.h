@@ -11,7 +11,8 @@ public:
         "GET / HTTP/1.1\r\nHost: localhost\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
         "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n";
 
-    explicit RawSocket(int port);
+    // From an address of the loopback interface, to the server's port on the loopback of the same family.
+    explicit RawSocket(int port, const QHostAddress& from = QHostAddress(QHostAddress::LocalHost));
 
     // A WebSocket frame as a client sends it. `declared` is the length that it claims, where that is not its own.
     static QByteArray Frame(const QByteArray& payload, Opcode opcode = Opcode::Text, bool last = true,

@@ -59,6 +59,21 @@ TEST_F(Sockets, BooksOpenedInTheBackgroundServeOnceOpenAndSayWhyTheyCouldNotBe) 
     second.Advance(1ms);
 }
 
+TEST_F(Sockets, OnlyAWindowThatHostsTheServerSaysWhyItHasGone) {
+    for (const bool inGameWindow : {false, true}) {
+        backend::HostOptions options = Options();
+        options.inGameWindow = inGameWindow;
+        Host(options);
+        server.reset();
+        for (auto* player : {&talker, &listener}) {
+            EXPECT_TRUE((*player)->Await([&] { return !(*player)->Client().IsConnected(); }));
+            const auto farewell = (*player)->Client().Farewell();
+            EXPECT_EQ(farewell ? std::optional(farewell->code) : std::nullopt,
+                      inGameWindow ? std::optional(RoomErrorCode::HostClosed) : std::nullopt);
+        }
+    }
+}
+
 TEST_F(Sockets, AnUnusableAddressEndsInADisconnection) {
     for (const char* address : {"", "127.0.0.1:99999", "not an address"}) {
         SocketClient client(address);
@@ -111,6 +126,7 @@ TEST_F(ServerProgram, WhatStopsItFromStartingIsOneLineAndAFailure) {
         {{"stray"}, "stray"},
         {{"--listen", "nowhere"}, "HOST:PORT"},
         {{"--clock-speed", "soon"}, "--clock-speed"},
+        {{"--trusted-proxy", "127.0.0.1", "--trusted-proxy", "the proxy"}, "--trusted-proxy"},
         {{"--listen", running.Address()}, "in use"},
         {{"--data-dir", folder.path()}, "another server"},
         {{"--data-dir", database.fileName() + "/below"}, "cannot create"},

@@ -2,7 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <sqlite3.h>
+
 #include <QTemporaryDir>
+#include <set>
+
+#include "support/link/Career.h"
 
 namespace backend {
 namespace {
@@ -25,7 +30,12 @@ protected:
                           {.account = kHouse, .name = "Bot", .bet = Decimal(200)}}};
     }
 
-    Store store;
+    static constexpr Timestamp kDay = 24 * 60 * 60;
+
+    void Season(AccountId player) { PlayHands(store, player, FreeChips::kHandsOfYouth); }
+
+    Timestamp now = 1'700'000'000;
+    Store store{Store::kInMemory, [this] { return now; }};
     Escrow escrow{store.ledger};
     const AccountId ann = store.OpenAccount({.userName = "ann"}).id;
     const AccountId bob = store.OpenAccount({.userName = "bob"}).id;
@@ -64,13 +74,14 @@ TEST_F(Books, AWriteThatTheBooksHaveNoRoomForFailsTheDisk) {
 }
 
 TEST_F(Books, ChipsInAPotCanBeNeitherWithdrawnNorGivenAway) {
+    Season(ann);
     {
         Escrow pot(store.ledger);
         ASSERT_TRUE(pot.Hold(ann, {Decimal(49'000)}));
         EXPECT_FALSE(escrow.Hold(ann, {Decimal(1'001)}));
         EXPECT_FALSE(store.Withdraw(ann, Decimal(1'001), ""));
-        EXPECT_FALSE(store.GiveChips(ann, bob, Decimal(1'001)));
-        EXPECT_TRUE(store.GiveChips(ann, bob, Decimal(1'000)));
+        EXPECT_EQ(store.GiveChips(ann, bob, Decimal(1'001)), Gift::NotAvailable);
+        EXPECT_EQ(store.GiveChips(ann, bob, Decimal(1'000)), Gift::Given);
     }
     EXPECT_TRUE(store.Withdraw(ann, Decimal(49'000), ""));
     EXPECT_EQ(Chips(ann), "0");
@@ -80,10 +91,60 @@ TEST_F(Books, AGiftIsAWholePositiveAmountBetweenTwoPlayersOfOneMode) {
     const std::pair<AccountId, const char*> refused[] = {
         {bob, "0"},     {bob, "-5"},   {bob, "0.5"}, {ann, "5"},
         {learner, "5"}, {kHouse, "5"}, {99, "5"},    {bob, "79228162514264337593543950335"}};
-    for (const auto& [to, chips] : refused) EXPECT_FALSE(store.GiveChips(ann, to, Decimal::Parse(chips))) << chips;
-
-    EXPECT_TRUE(store.GiveChips(ann, bob, Decimal::Parse("5.00")));
+    Season(ann);
+    for (const auto& [to, chips] : refused) {
+        EXPECT_EQ(store.GiveChips(ann, to, Decimal::Parse(chips)), Gift::NotAvailable) << chips;
+    }
+    EXPECT_EQ(store.GiveChips(ann, bob, Decimal::Parse("5.00")), Gift::Given);
     EXPECT_EQ(Chips(bob), "50005");
+}
+
+TEST_F(Books, FreeChipsStayUntilAnAccountHasPlayedAndThenReachOnePlayerByADailyAllowance) {
+    const AccountId carl = store.OpenAccount({.userName = "carl"}).id;
+    const AccountId dora = store.OpenAccount({.userName = "dora"}).id;
+    PlayHands(store, ann, FreeChips::kHandsBeforeGiving - 1);
+    EXPECT_EQ(store.GiveChips(ann, bob, Decimal(5)), Gift::GiverTooNew);
+    PlayHands(store, ann, 1);
+    PlayHands(store, carl, FreeChips::kHandsOfYouth - 1);
+
+    EXPECT_EQ(store.GiveChips(ann, bob, Decimal(15'000)), Gift::Given);
+    EXPECT_EQ(store.GiveChips(carl, bob, Decimal(5'001)), Gift::ReceiverFull) << "the allowance is for all of them";
+    EXPECT_EQ(store.GiveChips(carl, dora, Decimal(5'001)), Gift::Given);
+    EXPECT_EQ(store.GiveChips(carl, bob, Decimal(5'000)), Gift::Given);
+    EXPECT_EQ(store.GiveChips(ann, bob, Decimal(1)), Gift::ReceiverFull);
+    EXPECT_EQ(Chips(bob), "70000");
+
+    now += kDay;
+    EXPECT_EQ(store.GiveChips(ann, bob, Decimal(20'000)), Gift::Given);
+    PlayHands(store, carl, 1);
+    EXPECT_EQ(store.GiveChips(carl, bob, Decimal(30'000)), Gift::Given) << "a grown account gives as it likes";
+}
+
+TEST_F(Books, AnInviterIsPaidOnceTheInviteeHasPlayedAndWithinTheDaysAllowance) {
+    const auto thanks = [&] { return store.inbox.Unread(ann).size(); };
+    std::vector<AccountId> invitees;
+    for (const char* name : {"carl", "dora", "emil"}) {
+        invitees.push_back(store.OpenAccount({.userName = name}).id);
+        EXPECT_TRUE(store.freeChips.Refer(*store.accounts.Find(invitees.back()), *store.accounts.Find(ann)));
+    }
+    EXPECT_FALSE(store.freeChips.Refer(*store.accounts.Find(invitees[0]), *store.accounts.Find(bob)));
+    EXPECT_EQ(Chips(invitees[0]), "55000") << "the invitee at once";
+
+    PlayHands(store, invitees[0], FreeChips::kHandsBeforeGiving - 1);
+    EXPECT_EQ(thanks(), 0U);
+    for (const AccountId invitee : invitees) PlayHands(store, invitee, FreeChips::kHandsBeforeGiving);
+    EXPECT_EQ(thanks(), 2U) << "two rewards fill the day's allowance";
+    ASSERT_EQ(store.inbox.Unread(ann).at(0).reward, FreeChips::kInviterReward);
+
+    now += kDay;
+    PlayHands(store, invitees[2], 1);
+    EXPECT_EQ(thanks(), 3U);
+    PlayHands(store, invitees[2], 1);
+    EXPECT_EQ(thanks(), 3U) << "once";
+
+    PlayHands(store, bob, FreeChips::kHandsOfYouth);
+    EXPECT_TRUE(store.freeChips.Refer(*store.accounts.Find(bob), *store.accounts.Find(ann)));
+    EXPECT_EQ(thanks(), 4U) << "an invitee who has played already, at once and whatever the allowance";
 }
 
 TEST_F(Books, BuddiesTakeARequestAndItsAcceptance) {
@@ -132,6 +193,94 @@ TEST(Store, KeepsExactBalancesAndPaidKeysAcrossARestart) {
     EXPECT_FALSE(reopened.ledger.Pay(1, fortune, "Prize", "prize"));
     EXPECT_EQ(reopened.ledger.Balance(1), fortune);
     EXPECT_THROW(Store(folder.filePath("missing/db")), StoreError);
+}
+
+// What SQLite would do for each step of the statement, such as "SEARCH accounts USING INTEGER PRIMARY KEY (rowid=?)".
+std::vector<std::string> PlanOf(sqlite3* connection, const char* text) {
+    sqlite3_stmt* statement = nullptr;
+    const std::string explain = std::string("EXPLAIN QUERY PLAN ") + text;
+    EXPECT_EQ(sqlite3_prepare_v2(connection, explain.c_str(), -1, &statement, nullptr), SQLITE_OK) << text;
+    std::vector<std::string> steps;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        steps.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 3)));
+    }
+    sqlite3_finalize(statement);
+    return steps;
+}
+
+// The planner chooses as it would on books of millions of rows, as it has no statistics of them.
+TEST(StorePlans, NoQueryOfPlayReadsAWholeTable) {
+    const QTemporaryDir folder;
+    Store store(folder.filePath("books"));
+    Escrow escrow(store.ledger);
+    const Account ann = store.OpenAccount({.userName = "ann"}, "tablet");
+    const Account bob = store.OpenAccount({.practice = true}, "phone");
+    const AccountId id = ann.id;
+    const TimedReward hourly{.reason = "Hourly", .interval = 3600, .funds = {Decimal(10)}};
+
+    store.accounts.Update(ann);
+    store.accounts.FindByUserName("ann");
+    store.accounts.FindBySocialId("77");
+    store.accounts.FindByReferralCode(ann.referralCode);
+    store.accounts.FindPractice("phone");
+    store.accounts.SetPasswordHash(id, store.accounts.PasswordHash(id));
+    store.accounts.SetDevice(id, "tablet");
+    store.accounts.IsDevice(id, "tablet");
+    store.accounts.IsSession(id, store.accounts.StartSession(id));
+    store.accounts.SaveUpload(id, "jpeg");
+    store.accounts.FindUpload(store.accounts.Find(id)->picture);
+    store.ledger.WasPosted("key");
+    store.ledger.Statement(id, 10);
+    EXPECT_TRUE(store.GiveChips(id, store.OpenAccount({.userName = "cy"}).id, Decimal(5)));
+    EXPECT_TRUE(store.Withdraw(id, Decimal(5), "98765"));
+    store.LastMobileNumber(id);
+    ASSERT_TRUE(escrow.Hold(id, {Decimal(10)}));
+    const auto hand = store.hands.Settle(
+        {.roomName = "room", .pot = Decimal(10), .lines = {{.account = id, .bet = Decimal(10), .won = Decimal(10)}}},
+        escrow);
+    store.hands.IdsOf(id, "room");
+    store.hands.GamesOf(id, "room");
+    store.hands.Find(hand, id);
+    store.buddies.Request(id, bob.id);
+    store.buddies.CanRequest(id, bob.id);
+    store.buddies.Accept(bob.id, id);
+    store.buddies.Reject(bob.id, id);
+    store.buddies.Remove(id, bob.id);
+    store.inbox.Send(id, "Hello", {Decimal(1)});
+    store.inbox.Read(id, store.inbox.Unread(id).at(0).id);
+    store.timedRewards.IsDue(id, hourly);
+    store.timedRewards.Claim(id, hourly);
+    const PrivateTable table = store.privateTables.Create(id);
+    store.privateTables.FindByNumber(table.code);
+    store.privateTables.Open(table, 100);
+    store.privateTables.KeepVariation(table, "Joker");
+    store.privateTables.IsAdmitted(table, bob.id);
+
+    // Each of these reads all there is, and none during play: the first four look at the books at the start, and the
+    // audit is for tests.
+    const std::set<std::string> wholeReads{
+        "SELECT 1 FROM sqlite_master",
+        "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'accounts'",
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name != 'hand_lines'",
+        "SELECT * FROM pragma_quick_check(?)",
+        "SELECT account, chips, hammers FROM balances",
+        "SELECT account, chips, hammers FROM entries",
+    };
+    sqlite3* planner = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(folder.filePath("books").toUtf8(), &planner, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    int planned = 0;
+    for (const char* text : store.database.Statements()) {
+        if (wholeReads.contains(text)) continue;
+        for (const std::string& step : PlanOf(planner, text)) {
+            ++planned;
+            // A subquery's rows are bounded by its own steps, which are checked too.
+            const bool scan = step.starts_with("SCAN") && !step.starts_with("SCAN (subquery") &&
+                              step.find("CONSTANT ROW") == std::string::npos;
+            EXPECT_FALSE(scan) << text << "\n    " << step;
+        }
+    }
+    sqlite3_close(planner);
+    EXPECT_GE(planned, 40);
 }
 
 }  // namespace

@@ -119,6 +119,39 @@ TEST(WebRegistrations, OneAddressOpensAFewAccountsAndThenOneEveryTwoHours) {
     EXPECT_FALSE(cafe.LogIn("Ed"));
 }
 
+TEST(WebRegistrations, PracticeAccountsAreBoundedApartAndMoreGenerously) {
+    backend::ServerOptions options = Link::TestOptions();
+    options.web.newAccountsByAddress = backend::WebSettings{}.newAccountsByAddress;
+    options.web.newPracticeAccountsByAddress = backend::WebSettings{}.newPracticeAccountsByAddress;
+    Link link(1, options);
+    ScriptedClient farm(link, "10.0.0.1");
+    const auto practice = [&](const QString& device) {
+        return farm.AskFor("CreateProfile", {{"UserType", "Practice"}, {"DeviceId", device}});
+    };
+
+    // Sent at once, as the attack did.
+    ASSERT_TRUE(farm.Connect());
+    for (int number = 0; number < 30; ++number) {
+        farm.Client().WebRpc("CreateProfile", {{"UserType", "Practice"}, {"DeviceId", QString::number(number)}});
+    }
+    link.Pump();
+    const auto accounts = [&] {
+        return *link.Server().Books().database.SelectOne("SELECT count(*) FROM accounts WHERE practice", {},
+                                                         &backend::Database::Row::Integer);
+    };
+    EXPECT_EQ(accounts(), 20);
+    const JsonValue refused = practice("tablet");
+    EXPECT_EQ(refused["IsActive"], false);
+    EXPECT_EQ(refused["LogoutMsg"], "Too many new accounts from this network. Try later.");
+    EXPECT_EQ(practice("0")["UserType"], "Practice") << "a device that has its account";
+    EXPECT_TRUE(ScriptedClient(link, "10.0.0.2").LogInForPractice("tablet"));
+    EXPECT_TRUE(farm.LogIn("Cy")) << "the cash allowance is apart";
+
+    link.Advance(3min);
+    EXPECT_EQ(practice("laptop")["UserType"], "Practice");
+    EXPECT_EQ(practice("phone")["IsActive"], false);
+}
+
 TEST_F(WebLogin, OneAddressCannotFillTheQueueOfHashes) {
     constexpr int kFlood = 40;
     ScriptedClient honest(link);

@@ -1,4 +1,5 @@
 #include "backend/web/WebFixture.h"
+#include "support/link/Career.h"
 
 namespace {
 
@@ -59,7 +60,14 @@ TEST_F(WebMoney, AReferralPaysEachSideOnce) {
     EXPECT_EQ(redeem(bob, code), "Already Redeemed");
     EXPECT_EQ(ChipsOf(bob), 55'000);
 
+    // The inviter's reward waits until the invitee has really played.
+    PlayHands(Books(), IdOf(bob), backend::FreeChips::kHandsBeforeGiving - 1);
+    EXPECT_THAT(ann.AskFor("notificationlist")["Msg"].ToString().toStdString(), testing::StartsWith("Welcome"))
+        << "the welcome alone";
+    PlayHands(Books(), IdOf(bob), 1);
     const JsonValue inbox = ann.AskFor("notificationlist");
+    EXPECT_EQ(inbox.Items().at(0)["Msg"],
+              "Bob has played 20 hands since using your referral code. Tap here for 10,000 chips.");
     ASSERT_EQ(inbox.Items().size(), 2u);
     for (const JsonValue& message : inbox.Items()) {
         for (ScriptedClient* reader : {&bob, &ann, &ann})

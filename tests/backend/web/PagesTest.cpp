@@ -3,6 +3,7 @@
 #include "backend/web/Jpeg.h"
 #include "backend/web/WebFixture.h"
 #include "foundation/cipher/Encoder.h"
+#include "support/link/Career.h"
 
 namespace {
 
@@ -72,7 +73,8 @@ TEST(Jpeg, AFileCutShortOfItsPixelsIsRefused) {
 
 TEST_F(WebPages, TheStatementIsEscapedAndShownOnlyWhereItsPlayerIsLoggedIn) {
     ASSERT_TRUE(stranger.LogIn("<b>%4</b>"));
-    ASSERT_TRUE(Books().GiveChips(IdOf(stranger), IdOf(ann), 1'234));
+    PlayHands(Books(), IdOf(stranger), backend::FreeChips::kHandsBeforeGiving);
+    ASSERT_EQ(Books().GiveChips(IdOf(stranger), IdOf(ann), 1'234), backend::Gift::Given);
     const QString page = "/privacypolicy/PlayerAccountHistory?e=";
 
     const QByteArray html = Get(page + Encoder::Encrypt(ann.UserId())).body;

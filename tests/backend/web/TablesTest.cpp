@@ -1,3 +1,5 @@
+#include <list>
+
 #include "backend/web/WebFixture.h"
 
 namespace {
@@ -34,10 +36,30 @@ TEST_F(WebTables, APrivateTableKeepsItsOwnersBootAndAdmitsWhoLookedItUp) {
     EXPECT_TRUE(bob.JoinOrCreate(number, "private_table11_", {}));
 }
 
-TEST_F(WebTables, CodesCannotBeTriedOneAfterAnother) {
+TEST_F(WebTables, CodesCannotBeTriedOneAfterAnotherFromOneAddressOrByOneAccount) {
     const WebRpcParams code{{"TableNo", OpenPrivateTable("private_table11_300").section('_', 1)}};
-    for (int guess = 0; guess < 10; ++guess) bob.Ask("jointable", {{"TableNo", QString::number(guess)}});
-    EXPECT_EQ(bob.AskFor("jointable", code)["Exists"], "false");
+    const auto guess = [](ScriptedClient& player, int number) {
+        player.Ask("jointable", {{"TableNo", QString::number(number)}});
+    };
+    const auto lookUp = [&](ScriptedClient& player) { return player.AskFor("jointable", code)["TableName"]; };
+    constexpr auto kRefusal = "Too many attempts. Please try again in a minute.";
+
+    for (int number = 0; number < 10; ++number) guess(bob, number);
+    ScriptedClient neighbour(link);
+    ASSERT_TRUE(neighbour.LogIn("Cy"));
+    EXPECT_EQ(lookUp(neighbour), kRefusal) << "another account at that address";
+
+    link.Advance(61s);
+    std::list<ScriptedClient> addresses;
+    for (int number = 0; number < 10; ++number) {
+        ScriptedClient& elsewhere = addresses.emplace_back(link, QString("10.4.0.%1").arg(number));
+        ASSERT_TRUE(elsewhere.LogIn("Bob"));
+        guess(elsewhere, number);
+    }
+    ScriptedClient& newAddress = addresses.emplace_back(link, "10.4.1.1");
+    ASSERT_TRUE(newAddress.LogIn("Bob"));
+    EXPECT_EQ(lookUp(newAddress), kRefusal) << "one account from many addresses";
+    EXPECT_EQ(lookUp(neighbour), "");
 }
 
 TEST_F(WebTables, AnInvitationIsPushedToABuddyAndLeadsToTheTable) {

@@ -52,8 +52,9 @@ void SteppedLine::OnFrame(const QByteArray& frame) {
         roomLists_.pop_front();
         if (asker == Asker::Probe) return;
     } else if (refusal) {
-        // The game is honest, so any other refusal is a fault on one side or the other.
-        const bool expected = loginEnded_ || refusal->error.code == RoomErrorCode::Unreachable;
+        // The game is honest, so any other refusal, or farewell, is a fault on one side or the other.
+        const RoomErrorCode code = refusal->error.code;
+        const bool expected = loginEnded_ || code == RoomErrorCode::Unreachable || code == RoomErrorCode::HostClosed;
         if (!expected) Log::Warning("Refused: " + refusal->error.message);
         answersDue_ = 0;
     } else if (std::holds_alternative<frames::Answer>(arrival)) {

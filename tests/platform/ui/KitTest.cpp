@@ -1,3 +1,5 @@
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QtTest/QTest>
 
 #include "platform/ui/Button.h"
@@ -72,17 +74,20 @@ TEST_F(Kit, ASpriteIsTintedAndFilledWithoutShaders) {
 constexpr auto kLayers = R"(SceneObject { anchors.fill: parent
     Button { objectName: "beneath"; width: 400; height: 200; posX: 0; posY: 0 }
     Button { objectName: "aside"; width: 400; height: 200; posX: 600; posY: 0 }
-    SceneObject { objectName: "first"; anchors.fill: parent; active: false
+    Layer { objectName: "first"; anchors.fill: parent; active: false
         Scrim {}
         Button { objectName: "firstButton"; width: 400; height: 200; posX: 0; posY: 0; onClicked: parent.active = false } }
-    SceneObject { objectName: "second"; anchors.fill: parent; active: false
+    Layer { objectName: "second"; anchors.fill: parent; active: false
         Scrim {}
         Button { objectName: "secondButton"; width: 400; height: 200; posX: 0; posY: 0 } }
     SceneObject { objectName: "banner"; width: 200; height: 100; posX: 0; posY: 400 } })";
 
 class Popups : public Kit {
 protected:
-    void SetUp() override { root_ = Show(kLayers); }
+    void SetUp() override {
+        root_ = Show(kLayers);
+        for (const QString button : {"beneath", "aside"}) Counted(button);
+    }
 
     void Open(const QString& name) { Child(name).SetActive(true); }
     SceneObject& Child(const QString& name) {
@@ -102,10 +107,12 @@ protected:
         counts_[button] = count;
     }
     int Count(const QString& button) const { return *counts_.at(button); }
-    void Tap(const QString& button) { Tap(Get(button).mapToScene({200, 100}).toPoint()); }
-    void Tap(QPoint at) {
-        QTest::mouseClick(&engine_.Window(), Qt::LeftButton, {}, at);
-        StepFrame();
+    QPoint Centre() { return PlaceOf(Get("beneath")); }
+    // A popup that a tap on its button closes, at the centre.
+    void CloseFirstByATap() {
+        Open("first");
+        Step(1);
+        TapSoonAfter(Centre(), 1);
     }
 
     Ref<SceneObject> root_;
@@ -119,35 +126,49 @@ TEST_F(Popups, APopupThatOpensComesUpOverTheOpenOnesAndNothingElse) {
     EXPECT_EQ(Order(), "beneath aside second first banner");
 
     Counted("firstButton");
-    Tap("firstButton");
+    Click("firstButton");
     EXPECT_EQ(Count("firstButton"), 1) << "the last to open takes the tap";
 }
 
 TEST_F(Popups, TheRestOfAGestureThatClosesAPopupReachesNothing) {
-    Counted("beneath");
-    Counted("aside");
-    const QPoint centre = Get("beneath").mapToScene({200, 100}).toPoint();
-
-    Open("first");
-    for (int i = 0; i < 3; ++i) Tap(centre);
-    EXPECT_FALSE(Find("first"));
-    EXPECT_EQ(Count("beneath"), 0);
-    Step(GameWindow::kGestureSeconds);
-    Tap(centre);
+    CloseFirstByATap();
+    ASSERT_FALSE(Find("first"));
+    for (int i = 0; i < 2; ++i) TapSoonAfter(Centre(), 0.1);
+    EXPECT_EQ(Count("beneath"), 0) << "a triple tap";
+    TapSoonAfter(Centre(), QGuiApplication::styleHints()->mouseDoubleClickInterval() / 1000.0);
     EXPECT_EQ(Count("beneath"), 1) << "a tap after the gesture";
 
-    // A tap elsewhere is a gesture of its own, and so is one on a popup that has just come up.
-    Open("first");
-    Tap(centre);
-    Tap("aside");
+    // Held taps do not make the gesture longer: this one is two held taps' length after the one that closed.
+    const double held = 0.6 * QGuiApplication::styleHints()->mouseDoubleClickInterval() / 1000;
+    CloseFirstByATap();
+    TapSoonAfter(Centre(), held);
+    EXPECT_EQ(Count("beneath"), 1);
+    TapSoonAfter(Centre(), held);
+    EXPECT_EQ(Count("beneath"), 2);
+
+    // A tap elsewhere is a gesture of its own, and one on a popup that has just come up is the popup's.
+    CloseFirstByATap();
+    TapSoonAfter(PlaceOf(Get("aside")), 0.1);
     EXPECT_EQ(Count("aside"), 1);
-    Open("first");
-    Tap(centre);
+    CloseFirstByATap();
     Open("second");
     Counted("secondButton");
-    Tap(centre);
+    EXPECT_EQ(TapSoonAfter(Centre(), 0.1), &Get("secondButton"));
     EXPECT_EQ(Count("secondButton"), 1);
-    EXPECT_EQ(Count("beneath"), 1);
+    EXPECT_EQ(Count("beneath"), 2);
+}
+
+// At ten times the speed the game's clock runs through the gesture ten times over, and that changes nothing.
+TEST_F(Popups, AGesturesWindowDoesNotShrinkWithTheClockSpeed) {
+    const double interval = QGuiApplication::styleHints()->mouseDoubleClickInterval() / 1000.0;
+    CloseFirstByATap();
+    Step(10 * interval);
+    TapSoonAfter(Centre(), interval / 2);
+    EXPECT_EQ(Count("beneath"), 0);
+
+    CloseFirstByATap();
+    TapSoonAfter(Centre(), 1.5 * interval);
+    EXPECT_EQ(Count("beneath"), 1) << "the same frames, but the events say the gesture is over";
 }
 
 }  // namespace

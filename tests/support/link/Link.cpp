@@ -26,7 +26,7 @@ Link::Link(std::uint64_t seed, backend::ServerOptions options)
 }
 
 Link::~Link() {
-    Stop();
+    Crash();
     deliveries_->clear();
 }
 
@@ -73,7 +73,7 @@ bool Link::AdvanceUntil(const std::function<bool()>& condition, backend::Millis 
     return true;
 }
 
-void Link::Stop() {
+void Link::Crash() {
     executor_.Clear();
     core_.reset();
     executor_.Clear();
@@ -85,7 +85,7 @@ void Link::Start() {
 }
 
 void Link::Restart() {
-    Stop();
+    Crash();
     Start();
 }
 

@@ -16,9 +16,12 @@ public:
     static inline const QByteArray kServerHost = "127.0.0.1:" + QByteArray::number(kDefaultServerPort);
 
     // Cheap password hashes, the test store's receipts honoured, and as many new accounts from one address as a test
-    // needs.
+    // needs, of either kind.
     static backend::ServerOptions TestOptions() {
-        return {.web = {.scryptCostLog2 = 4, .honourTestReceipts = true, .newAccountsByAddress = {.burst = 1e9}}};
+        return {.web = {.scryptCostLog2 = 4,
+                        .honourTestReceipts = true,
+                        .newAccountsByAddress = {.burst = 1e9},
+                        .newPracticeAccountsByAddress = {.burst = 1e9}}};
     }
 
     // Without a data folder in the options it uses a temporary one. One seed gives one run.
@@ -36,9 +39,10 @@ public:
     // Advances until the condition holds; false when it still does not after `limit`.
     bool AdvanceUntil(const std::function<bool()>& condition, backend::Millis limit = std::chrono::minutes(5));
 
-    // Stops as a crash does: connections break and unfinished background work is lost. The data folder stays.
-    void Stop();
+    // As the process would: connections break and unfinished background work is lost. The data folder stays.
+    void Crash();
     void Start();
+    // Crashes and starts again.
     void Restart();
     bool IsRunning() const { return core_ != nullptr; }
 

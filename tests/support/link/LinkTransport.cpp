@@ -1,12 +1,18 @@
 #include "support/link/LinkTransport.h"
 
+#include <list>
+
 #include "support/link/Link.h"
 
 // One connection, from both ends.
 class LinkTransport::Pipe final : public backend::Peer, public std::enable_shared_from_this<Pipe> {
 public:
     Pipe(LinkTransport& client, Receiver& receiver)
-        : link_(client.link_), deliveries_(client.deliveries_), client_(&client), receiver_(receiver) {}
+        : link_(client.link_),
+          deliveries_(client.deliveries_),
+          client_(&client),
+          receiver_(receiver),
+          delay_(client.delay_) {}
 
     void Connect() {
         Later([this] {
@@ -38,6 +44,7 @@ public:
     }
 
     void Stall() { lossy_ = true; }
+    void Delay(backend::Millis each) { delay_ = each; }
 
     void Send(const QByteArray& frame) override {
         ToClient([this, frame] {
@@ -72,6 +79,17 @@ private:
     }
 
     void Later(std::function<void()> action) {
+        if (delay_ > backend::Millis::zero()) {
+            std::erase_if(delayed_, [](const backend::Timer& timer) { return !timer.Pending(); });
+            delayed_.push_back(link_.Clock().After(delay_, [weak = weak_from_this(), action = std::move(action)] {
+                if (const auto self = weak.lock()) self->Deliver(action);
+            }));
+            return;
+        }
+        Deliver(std::move(action));
+    }
+
+    void Deliver(std::function<void()> action) {
         if (const auto deliveries = deliveries_.lock()) {
             deliveries->push_back([self = shared_from_this(), action = std::move(action)] { action(); });
         }
@@ -84,6 +102,8 @@ private:
     std::shared_ptr<Pipe> heldByServer_;
     backend::ConnectionId id_ = 0;
     bool lossy_ = false;
+    backend::Millis delay_;
+    std::list<backend::Timer> delayed_;
 };
 
 LinkTransport::LinkTransport(Link& link, QString address)
@@ -114,4 +134,9 @@ void LinkTransport::Cut() {
 
 void LinkTransport::Stall() {
     if (pipe_) pipe_->Stall();
+}
+
+void LinkTransport::Delay(backend::Millis each) {
+    delay_ = each;
+    if (pipe_) pipe_->Delay(each);
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "backend/runtime/Scheduler.h"
 #include "platform/services/rooms/RoomTransport.h"
 
 class Link;
@@ -26,6 +27,8 @@ public:
     void Restore() { cut_ = false; }
     // Loses everything on the present connection, and neither end is told, until the server gives it up.
     void Stall();
+    // From now on everything takes this long each way, in order, as on a slow line.
+    void Delay(backend::Millis each);
 
     // Called after each thing that the receiver is told.
     std::function<void()> afterDelivery;
@@ -37,5 +40,6 @@ private:
     std::weak_ptr<Deliveries> deliveries_;
     QString address_;
     bool cut_ = false;
+    backend::Millis delay_{0};
     std::shared_ptr<Pipe> pipe_;
 };

@@ -134,10 +134,9 @@ void TablePlayer::Follow(std::uint8_t code, const QString& content) {
             return;
         }
         case Codes::PLAYER_LEAVE:
-            seats.erase(Json::Read<PhotonUserData>(content).Position);
-            return;
+            return Depart(Json::Read<PhotonUserData>(content).Position);
         case Codes::PLAYER_KICK:
-            for (const auto& player : Json::Read<std::vector<PhotonUserData>>(content)) seats.erase(player.Position);
+            for (const auto& player : Json::Read<std::vector<PhotonUserData>>(content)) Depart(player.Position);
             return;
         case Codes::PLAYER_STATUS_CHANGE: {
             const auto player = Json::Read<PhotonUserData>(content);
@@ -146,9 +145,12 @@ void TablePlayer::Follow(std::uint8_t code, const QString& content) {
         }
         case Codes::GAME_CARDS:
             Expect(screen == Screen::Hand, "cards outside a hand");
+            departed.clear();
             for (const auto& dealt : Json::Read<std::vector<GameCards>>(content)) {
                 seats[dealt.Possition].cards = dealt.Cards;
-                seats[dealt.Possition].chips -= Decimal::Parse(rules.BootAmt);
+                Seat& seat = seats[dealt.Possition];
+                seat.staked = std::min(Decimal::Parse(rules.BootAmt), seat.chips);
+                seat.chips -= *seat.staked;
             }
             return;
         case Codes::TURN_EVENT:
@@ -177,6 +179,13 @@ void TablePlayer::Follow(std::uint8_t code, const QString& content) {
             if (onWinners) onWinners();
             return;
     }
+}
+
+void TablePlayer::Depart(int position) {
+    const auto seat = seats.find(position);
+    if (seat == seats.end()) return;
+    if (!seat->second.cards.empty()) departed[position] = seat->second;
+    seats.erase(seat);
 }
 
 void TablePlayer::StartHand(const std::vector<PhotonUserData>& players) {
@@ -244,7 +253,9 @@ void TablePlayer::OnRemoteCall(const RemoteCall& call) {
 TablePlayer::Seat* TablePlayer::TakeStake(const Decimal& stake) {
     if (!turn) return nullptr;
     Seat& seat = seats[std::exchange(turn, std::nullopt)->Position];
-    seat.chips -= std::min(stake, seat.chips);
+    const Decimal paid = std::min(stake, seat.chips);
+    seat.chips -= paid;
+    if (seat.staked) *seat.staked += paid;
     seat.lastStake = stake;
     return &seat;
 }

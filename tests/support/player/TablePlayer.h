@@ -25,6 +25,7 @@ public:
         bool active = false;
         bool seen = false;
         bool background = false;
+        std::optional<Decimal> staked;  // in this hand, when it was followed from the deal
     };
 
     explicit TablePlayer(Link& link) : ScriptedClient(link), link_(link) {}
@@ -62,6 +63,7 @@ public:
     TableRules rules;
     int position = -1;
     std::map<int, Seat> seats;
+    std::map<int, Seat> departed;        // who was dealt into the last deal and has left since, as last seen
     std::optional<PhotonUserData> turn;  // until the move is made
     std::vector<CardWinner> winners;     // of the last hand
     backend::Millis lastHeard{0};
@@ -78,6 +80,7 @@ public:
 private:
     void Follow(std::uint8_t code, const QString& content);
     void StartHand(const std::vector<PhotonUserData>& players);
+    void Depart(int position);
     void Rebuild(const GuestGameRecord& snapshot);
     void BeginTurn(const PhotonUserData& record);
     void PlayStake(const RemoteCall& call);

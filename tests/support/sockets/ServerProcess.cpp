@@ -19,8 +19,8 @@ int ServerProcess::Terminate() {
     return AwaitExit();
 }
 
-int ServerProcess::AwaitExit() {
-    process_.waitForFinished();
+int ServerProcess::AwaitExit(std::chrono::milliseconds patience) {
+    process_.waitForFinished(static_cast<int>(patience.count()));
     const bool exited = process_.state() == QProcess::NotRunning && process_.exitStatus() == QProcess::NormalExit;
     return exited ? process_.exitCode() : -1;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <chrono>
 
 // teenpatti-server as a process of its own, killed if it is still there at the end.
 class ServerProcess {
@@ -14,8 +15,8 @@ public:
 
     // Asks it to stop, if it still runs, and returns its exit status; -1 for a crash.
     int Terminate();
-    // Waits for it to end by itself, and returns the same; -1 too when it still runs after a while.
-    int AwaitExit();
+    // Waits for it to end by itself, and returns the same; -1 too when it still runs after `patience`.
+    int AwaitExit(std::chrono::milliseconds patience = std::chrono::seconds(30));
     void Kill();
 
     // All that it has printed, on either channel.

@@ -128,11 +128,25 @@ void Stage::Click(const QString& path) {
 }
 
 void Stage::Click(QQuickItem& item, QPointF fraction) {
-    GameWindow& window = Engine::Get().Window();
-    LayOut(*window.Canvas());
-    const QPointF point(item.width() * fraction.x(), item.height() * fraction.y());
-    QTest::mouseClick(&window, Qt::LeftButton, {}, item.mapToScene(point).toPoint());
+    QTest::mouseClick(&Engine::Get().Window(), Qt::LeftButton, {}, PlaceOf(item, fraction));
     StepFrame();
+}
+
+QPoint Stage::PlaceOf(QQuickItem& item, QPointF fraction) {
+    LayOut(*Engine::Get().Window().Canvas());
+    return item.mapToScene({item.width() * fraction.x(), item.height() * fraction.y()}).toPoint();
+}
+
+// QTest stamps each event a millisecond after the last, and moves its clock on by a double click after a release.
+QPointer<QQuickItem> Stage::TapSoonAfter(QPoint at, double seconds) {
+    GameWindow& window = Engine::Get().Window();
+    QTest::lastMouseTimestamp += static_cast<int>(std::lround(seconds * 1000)) - QTest::mouseDoubleClickInterval - 1;
+    QTest::mousePress(&window, Qt::LeftButton, {}, at, 1);
+    const QPointer taker = window.mouseGrabberItem();
+    QTest::lastMouseTimestamp -= 1;
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, at, 1);
+    StepFrame();
+    return taker;
 }
 
 void Stage::ClickText(const QString& text) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QPointer>
 #include <QStringList>
 
 #include "platform/engine/Engine.h"
@@ -42,6 +43,11 @@ public:
     void Click(const QString& path);
     void Click(QQuickItem& item, QPointF fraction = {0.5, 0.5});
     void ClickText(const QString& text);
+    // A tap at the place, this long after the last click or tap by the input events' own clock, and one frame. Clicks
+    // lie too far apart to make a double tap; a quick series of these is one gesture. The game's clock is the
+    // caller's to move. Gives the item that took the press, or null.
+    QPointer<QQuickItem> TapSoonAfter(QPoint at, double seconds);
+    static QPoint PlaceOf(QQuickItem& item, QPointF fraction = {0.5, 0.5});
     // Replaces what the field holds.
     void Type(const QString& path, const QString& text);
     void PressKey(Qt::Key key);

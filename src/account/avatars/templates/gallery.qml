@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Dialogs
 import TeenPatti
 
-SceneObject {
+Layer {
     id: gallery
 
     // Where the desktop has no file dialog of its own, Qt draws one in the window's palette.

@@ -1,7 +1,7 @@
 import QtQuick
 import TeenPatti
 
-SceneObject {
+Layer {
     objectName: "testStore"
     anchors.fill: parent
 

@@ -58,24 +58,18 @@ int Doublings(const BotView& view) {
 
 }  // namespace
 
-BotView BotView::Of(const Hand& hand, int position, bool personLeft) {
+BotView BotView::Of(const Hand& hand, int position) {
     const Hand::Player& self = hand.At(position);
     return {self,
             hand.GetVariation(),
             hand.Limits(),
             hand.BoundsOf(self),
             hand.PlayersLeft() - 1,
-            hand.PreviousOf(position),
-            personLeft};
+            hand.PreviousOf(position)};
 }
 
 Move Bot::Play(const BotView& view, Random& random) {
-    if (view.personLeft) return view.self.seen ? PlaySeen(view, random) : PlayBlind(view, random);
-
-    // People are only watching now, so get it over with; but nobody throws a hand away unseen.
-    if (!view.self.seen) return {Kind::See, view.self.position};
-    if (view.rivals > 1) return {Kind::Pack, view.self.position};
-    return Staking(Kind::Show, view, view.bounds.minimum);
+    return view.self.seen ? PlaySeen(view, random) : PlayBlind(view, random);
 }
 
 Move Bot::PlayBlind(const BotView& view, Random& random) const {

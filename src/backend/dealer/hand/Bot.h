@@ -12,9 +12,8 @@ struct BotView {
     StakeBounds bounds;
     int rivals = 0;
     int previous = kNoPosition;
-    bool personLeft = true;
 
-    static BotView Of(const Hand& hand, int position, bool personLeft);
+    static BotView Of(const Hand& hand, int position);
 };
 
 // The play of one bot in one hand.

@@ -152,8 +152,9 @@ void LogInWithPassword(const Request& request) {
 }
 
 void LogInToPractise(const Request& request, const QString& deviceId) {
-    const auto account = request.store.accounts.FindPractice(deviceId);
-    Accept(request, account ? *account : Register(request.store, {.practice = true}, deviceId));
+    if (const auto account = request.store.accounts.FindPractice(deviceId)) return Accept(request, *account);
+    if (!request.web.newPracticeAccountsByAddress.Take(request.call.address)) return Decline(request, kTooManyAccounts);
+    Accept(request, Register(request.store, {.practice = true}, deviceId));
 }
 
 // The desktop sign-in has no picture host behind it; an avatar is better than an address that cannot load.

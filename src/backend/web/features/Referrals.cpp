@@ -3,9 +3,6 @@
 namespace backend {
 namespace {
 
-const Funds kInviteeReward{5'000, 15};
-const Funds kInviterReward{10'000, 15};
-
 // Clients compare these texts.
 constexpr auto kRedeemed = "Redeemed";
 constexpr auto kAlreadyRedeemed = "Already Redeemed";
@@ -25,10 +22,10 @@ void AnswerReward(const Request& request, const QString& status, const Funds& pa
 
 JsonUtils::InviteData ReferralTermsOf(const Account& account) {
     return {.RefferCode = account.referralCode,
-            .InvitorHammer = QString::number(kInviterReward.hammers),
-            .InvitorCoins = kInviterReward.chips.ToString(),
-            .InviteeHammer = QString::number(kInviteeReward.hammers),
-            .InviteeCoins = kInviteeReward.chips.ToString()};
+            .InvitorHammer = QString::number(FreeChips::kInviterReward.hammers),
+            .InvitorCoins = FreeChips::kInviterReward.chips.ToString(),
+            .InviteeHammer = QString::number(FreeChips::kInviteeReward.hammers),
+            .InviteeCoins = FreeChips::kInviteeReward.chips.ToString()};
 }
 
 void GetReferralTerms(const Request& request) {
@@ -42,14 +39,8 @@ void RedeemReferral(const Request& request) {
     if (!inviter || inviter->id == invitee.id || inviter->practice != invitee.practice)
         return AnswerReward(request, kInvalidCode);
 
-    const bool paid = store.database.Atomically([&] {
-        if (!store.ledger.Pay(invitee.id, kInviteeReward, "Referral", "referral:" + invitee.UserId())) return false;
-        const QString thanks = QString("%1 used your referral code. Tap here for %2 chips.")
-                                   .arg(invitee.name, kInviterReward.chips.ToGroupedString());
-        store.inbox.Send(inviter->id, thanks, kInviterReward);
-        return true;
-    });
-    AnswerReward(request, paid ? kRedeemed : kAlreadyRedeemed, paid ? kInviteeReward : Funds{});
+    const bool paid = store.freeChips.Refer(invitee, *inviter);
+    AnswerReward(request, paid ? kRedeemed : kAlreadyRedeemed, paid ? FreeChips::kInviteeReward : Funds{});
 }
 
 void ListInbox(const Request& request) {

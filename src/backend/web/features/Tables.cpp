@@ -35,13 +35,17 @@ void CreateTable(const Request& request) {
 }
 
 void LookUpTable(const Request& request) {
-    Throttle& wrongCodes = request.web.wrongCodesByAddress;
+    // By the player too, or one account behind many addresses could try codes as fast as it has addresses.
+    const std::pair<Throttle&, const QString&> wrongCodes[] = {{request.web.wrongCodesByAddress, request.call.address},
+                                                               {request.web.wrongCodesByPlayer, request.call.userId}};
     if (request.Player().practice) return AnswerNoTable(request, "Private tables are not for practice.");
-    if (wrongCodes.IsExhausted(request.call.address)) return AnswerNoTable(request, kTooManyAttempts);
+    for (const auto& [throttle, key] : wrongCodes) {
+        if (throttle.IsExhausted(key)) return AnswerNoTable(request, kTooManyAttempts);
+    }
 
     const auto table = request.store.privateTables.FindByCode(request.Param(PlayerConstants::KEY_TableNo).trimmed());
     if (!table || table->boot == 0) {
-        wrongCodes.Count(request.call.address);
+        for (const auto& [throttle, key] : wrongCodes) throttle.Count(key);
         return AnswerNoTable(request, "There is no table with this code.");
     }
     if (request.store.ledger.Available(request.player).chips < table->boot) {

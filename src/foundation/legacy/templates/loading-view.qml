@@ -1,7 +1,7 @@
 import QtQuick
 import TeenPatti
 
-SceneObject {
+Layer {
     objectName: "loadingView"
     width: 1920
     height: 1080

@@ -110,7 +110,7 @@ void RoomClient::Handle(const Opened&) {
 void RoomClient::Handle(const Closed& closed) {
     if (closed.failure) {
         ForgetConnection();
-        listeners_.Call(&RoomListener::OnConnectionFailed, *closed.failure);
+        listeners_.Call(&RoomListener::OnConnectionFailed, farewell_.value_or(*closed.failure));
     }
     listeners_.Call(&RoomListener::OnDisconnected);
 }
@@ -125,6 +125,7 @@ void RoomClient::Handle(const frames::Welcome&) {
 
 void RoomClient::ArriveAtMaster() {
     state_ = RoomClientState::ConnectedToMaster;
+    farewell_.reset();
     if (settings_.autoJoinLobby) JoinLobby();
     listeners_.Call(&RoomListener::OnConnectedToMaster);
 }
@@ -142,7 +143,9 @@ void RoomClient::Handle(const frames::Unbound& unbound) {
 }
 
 void RoomClient::Handle(const frames::Error& frame) {
-    if (frame.error.code == RoomErrorCode::ServerFull) {
+    if (frame.error.code == RoomErrorCode::HostClosed) {
+        farewell_ = frame.error;
+    } else if (frame.error.code == RoomErrorCode::ServerFull) {
         listeners_.Call(&RoomListener::OnUserLimitReached);
     } else {
         listeners_.Call(&RoomListener::OnRefused, frame.error);

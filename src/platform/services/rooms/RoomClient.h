@@ -63,6 +63,8 @@ public:
     bool InLobby() const { return inLobby_; }
     // The user whom the server has bound this connection to; empty before a login.
     const QString& UserId() const { return userId_; }
+    // What the server said as it ended the last connection, such as that its host has closed; until the next is made.
+    const std::optional<RoomError>& Farewell() const { return farewell_; }
 
     // A lobby lists its rooms once, on joining. No join of a room needs it.
     bool JoinLobby(const TypedLobby& lobby = {.kind = LobbyKind::Default});
@@ -157,6 +159,7 @@ private:
     QString gameVersion_;
     QString userId_;
     QString resumeToken_;
+    std::optional<RoomError> farewell_;
 
     bool inLobby_ = false;
     QStringList roomList_;

@@ -67,23 +67,26 @@ void Auditor::CheckPots(TablePlayer& witness) {
     if (std::exchange(witnessed_, id.value()) == *id) return;
     const HandRecord hand = Read(*id);
 
-    // The most that each hand still in play can win from each seat.
+    // The most that each hand still in play can win from each seat. The stakes come from the books, a leaver's whole:
+    // a leaver forfeits even a stake that nobody matched. Who was all in the witness knows, also of those who have left
+    // since, unless it did not follow the whole hand: it came after the deal, or a snapshot lacked a seat.
+    std::map<int, TablePlayer::Seat> known = witness.departed;
+    for (const auto& [position, seat] : witness.seats) {
+        if (!seat.cards.empty()) known[position] = seat;
+    }
     std::map<int, Decimal> reach;
     std::map<int, int> scores;
-    for (const auto& [position, seat] : witness.seats) {
-        const auto line = std::ranges::find(hand.lines, NamesOf(seat.cards), &HandLine::cards);
-        if (line == hand.lines.end() || !IsLive(*line)) continue;
-        reach[position] = seat.chips == 0 ? line->bet : hand.pot;
-        scores[position] = ScoreOf(*line, hand);
+    for (const HandLine& line : hand.lines) {
+        if (!IsLive(line)) continue;
+        const auto seat =
+            std::ranges::find(known, line.cards, [](const auto& each) { return NamesOf(each.second.cards); });
+        if (seat == known.end()) return;
+        // A stake that the dealer refused leaves the witness short of chips that the seat still had.
+        const bool allIn = seat->second.chips == 0 && seat->second.staked.value_or(line.bet) == line.bet;
+        reach[seat->first] = allIn ? line.bet : hand.pot;
+        scores[seat->first] = ScoreOf(line, hand);
     }
-    // Of somebody who left after the last move the witness knows nothing, and a leaver forfeits even a stake that
-    // nobody matched, which the witness cannot follow once the seat has gone.
-    if (std::ssize(reach) != std::ranges::count_if(hand.lines, IsLive)) return;
-    const auto witnessed = [&](const HandLine& line) {
-        return std::ranges::any_of(witness.seats,
-                                   [&](const auto& seat) { return NamesOf(seat.second.cards) == line.cards; });
-    };
-    if (!std::ranges::all_of(hand.lines, witnessed)) return;
+    if (reach.empty()) return;
 
     std::set<Decimal> levels;
     for (const auto& [position, most] : reach) levels.insert(most);

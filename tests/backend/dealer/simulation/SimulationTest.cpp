@@ -20,9 +20,9 @@ constexpr int kHandsPerShard = 1000;
 
 // The longest that an honest hand goes without a raised event, since stakes and answers travel as remote calls: a side
 // show asked as the turn runs out, whose report, answer and comparison each come only at the dealer's deadline.
-constexpr backend::Millis kLongestSilence = backend::pacing::kTurn + backend::pacing::kStakeReport +
-                                            backend::pacing::kSideShowBar + backend::pacing::kSideShowGrace +
-                                            backend::pacing::kSideShowReport;
+constexpr backend::Millis kLongestSilence = backend::pacing::kTurn + backend::pacing::kLateMove +
+                                            backend::pacing::kStakeReport + backend::pacing::kSideShowBar +
+                                            backend::pacing::kSideShowGrace + backend::pacing::kSideShowReport;
 
 struct Setting {
     Punter::Venue venue;

@@ -87,7 +87,7 @@ TEST_F(RoomClientTest, NothingChangesBeforeDispatchYetKeepAlivesAreAnswered) {
 }
 
 TEST_F(RoomClientTest, AFailedAttemptEndsDisconnectedAndCanBeRepeated) {
-    link.Stop();
+    link.Crash();
     client.Connect("v2");
     EXPECT_THAT(Frame(), ElementsAre("failed", "disconnected"));
     link.Start();

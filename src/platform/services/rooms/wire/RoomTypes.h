@@ -89,6 +89,7 @@ enum class RoomErrorCode {
     UnknownApplication = 10,
     Unreachable = 11,
     ServerFault = 12,
+    HostClosed = 13,
 };
 
 struct RoomError {
