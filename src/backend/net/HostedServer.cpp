@@ -51,7 +51,7 @@ public:
           onBooksFailed_(options.onBooksFailed),
           inGameWindow_(options.inGameWindow) {
         if (!(options.clockSpeed >= 0)) throw StartError("the clock cannot run backwards");
-        ClientAddresses addresses(options.trustedProxies);
+        addresses_.emplace(options.trustedProxies);
         Listen(options.listen);
     }
 
@@ -75,7 +75,7 @@ public:
             throw StartError(
                 QStringLiteral("cannot use the data in %1: %2").arg(options.server.dataFolder, error.what()));
         }
-        sockets_ = std::make_shared<SocketBudget>(game_.ClientLimits(), std::move(addresses));
+        sockets_ = std::make_shared<SocketBudget>(game_.ClientLimits(), std::move(*addresses_));
         Accept();
     }
 
@@ -170,6 +170,8 @@ private:
     Acceptor acceptor_{game_.Io()};
     IoTimer pause_{game_.Io()};
     std::shared_ptr<BodyBudget> bodies_ = std::make_shared<BodyBudget>();
+    // Read with the options, and handed on once the books are open.
+    std::optional<ClientAddresses> addresses_;
     std::shared_ptr<SocketBudget> sockets_;
 };
 
