@@ -15,8 +15,8 @@ using backend::ErrorCode;
 
 class CrowdTransport final : public RoomTransport {
 public:
-    CrowdTransport(asio::io_context& io, std::function<void()> afterDelivery, const asio::ip::address& from)
-        : stream_(io), afterDelivery_(std::move(afterDelivery)), from_(from) {
+    CrowdTransport(asio::io_context& io, std::function<void()> afterDelivery, QString from)
+        : stream_(io), afterDelivery_(std::move(afterDelivery)), from_(std::move(from)) {
         // A mask need not be unguessable on loopback, and seeding the secure generator is slow.
         stream_.secure_prng(false);
     }
@@ -25,10 +25,12 @@ public:
         receiver_ = &receiver;
         const QUrl url(address);
         const asio::ip::tcp::endpoint server(asio::ip::make_address(url.host().toStdString()), url.port());
-        ErrorCode error;
-        stream_.next_layer().open(server.protocol(), error);
-        if (!error) stream_.next_layer().bind({from_, 0}, error);
-        if (error) return Fail(error);
+        if (!from_.isEmpty()) {
+            ErrorCode error;
+            stream_.next_layer().open(server.protocol(), error);
+            if (!error) stream_.next_layer().bind({asio::ip::make_address(from_.toStdString()), 0}, error);
+            if (error) return asio::post(stream_.get_executor(), [this, error] { Fail(error); });
+        }
         stream_.next_layer().async_connect(server, [this, host = url.authority().toStdString()](ErrorCode error) {
             if (error) return Fail(error);
             stream_.next_layer().set_option(asio::ip::tcp::no_delay(true));
@@ -83,7 +85,7 @@ private:
 
     beast::websocket::stream<backend::Socket, false> stream_;
     std::function<void()> afterDelivery_;
-    asio::ip::address from_;
+    QString from_;
     Receiver* receiver_ = nullptr;
     beast::flat_buffer buffer_;
     std::list<QByteArray> queue_;
@@ -92,6 +94,6 @@ private:
 }  // namespace
 
 std::unique_ptr<RoomTransport> NewCrowdTransport(asio::io_context& io, std::function<void()> afterDelivery,
-                                                 const asio::ip::address& from) {
+                                                 const QString& from) {
     return std::make_unique<CrowdTransport>(io, std::move(afterDelivery), from);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/address.hpp>
 #include <functional>
@@ -8,7 +9,7 @@
 #include "platform/services/rooms/RoomTransport.h"
 
 // A WebSocket for one of thousands in a process: Qt's event loop would poll them all for every frame. It opens once,
-// and `io` must not run after it is gone. `afterDelivery` follows each call of the receiver. It connects from the
-// local address `from`, so that a crowd on loopback can come from as many addresses as a real one.
+// and `io` must not run after it is gone. `afterDelivery` follows each call of the receiver. A `from` address of the
+// loopback network (127.0.0.0/8) makes the client one of many addresses.
 std::unique_ptr<RoomTransport> NewCrowdTransport(boost::asio::io_context& io, std::function<void()> afterDelivery,
-                                                 const boost::asio::ip::address& from);
+                                                 const QString& from = {});

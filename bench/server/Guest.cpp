@@ -33,7 +33,7 @@ Guest::Guest(Crowd& crowd, GuestTable& table, int number)
       table_(table),
       number_(number),
       client_(NewCrowdTransport(
-                  crowd.io, [this] { client_.Dispatch(); }, table.home),
+                  crowd.io, [this] { client_.Dispatch(); }, QString::fromStdString(table.home.to_string())),
               {.serverAddress = crowd.serverAddress}),
       timer_(crowd.io) {
     client_.AddListener(*this);

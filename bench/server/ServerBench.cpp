@@ -11,6 +11,7 @@
 #include "../Percentile.h"
 #include "Guest.h"
 #include "LargeBooks.h"
+#include "LoginFlood.h"
 #include "ServerUnderLoad.h"
 #include "WebCaller.h"
 
@@ -120,6 +121,7 @@ int RunServerBench(int argc, char** argv) try {
     const QCoreApplication application(argc, argv);
     Measure(ReadPlan());
     MeasureWebCallsOnLargeBooks();
+    std::printf("login_p99_ms_under_flood %.0f\n", MeasureLoginsUnderFlood());
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "teenpatti-bench: %s\n", error.what());

@@ -4,6 +4,7 @@
 #include "foundation/records/WebRpcConstants.h"
 #include "foundation/saved/PlayerConfig.h"
 #include "foundation/saved/Preferences.h"
+#include "foundation/saved/SavedLogin.h"
 #include "platform/engine/Service.h"
 #include "platform/services/Device.h"
 #include "server/GameController.h"
@@ -34,6 +35,12 @@ void SendLogin(WebRpcParams params) {
     Send(Rpc::CREATE_PROFILE, params);
 }
 
+// With the key that the last password login gave this device, so that strangers' guesses never hold the player up.
+void SendPasswordLogin(WebRpcParams params) {
+    if (const QString key = SavedLogin::DeviceKey(); !key.isEmpty()) params[Key::KEY_DeviceKey] = key;
+    SendLogin(std::move(params));
+}
+
 // The requests do not agree on how to spell a platform other than Android.
 QString PlatformText(const QString& iPhone, const QString& other) {
     const RuntimePlatform platform = Service<Device>().Platform();
@@ -61,7 +68,7 @@ void GameController::GuestLogin() {
     params[Key::KEY_UserName] = UserName;
     params[Key::KEY_Password] = Password;
     params[Key::KEY_DoAction] = Action;
-    SendLogin(params);
+    SendPasswordLogin(params);
 }
 
 void GameController::PracticeLogin() {
@@ -83,7 +90,7 @@ void GameController::FacebookLogin(const QString& facebookId, const QString& use
 
 void GameController::SilentLogin(const QString& userName, const QString& password, const QString& action) {
     GameFor = kCash;
-    SendLogin({{Key::KEY_UserName, userName}, {Key::KEY_Password, password}, {Key::KEY_DoAction, action}});
+    SendPasswordLogin({{Key::KEY_UserName, userName}, {Key::KEY_Password, password}, {Key::KEY_DoAction, action}});
 }
 
 void GameController::GetCommonData() {

@@ -54,6 +54,8 @@ TEST_F(Foundation, ClearForgetsEverythingThatWasSaved) {
     PlayerConfig::SetCustomBootAmount("500");
     Preferences::SetDeviceId("push");
     SavedLogin::SaveCredentials({"asha", "secret"});
+    SavedLogin::SaveDeviceKey("device key");
+    SavedLogin::SaveDeviceKey("");
     GamePrefs::saveFacebookAccessToken("token");
     GamePrefs::saveIsSound("false");
 
@@ -62,7 +64,9 @@ TEST_F(Foundation, ClearForgetsEverythingThatWasSaved) {
     Launch();
     EXPECT_EQ(PlayerConfig::Player().UserID, "7");
     EXPECT_EQ(GamePrefs::getFacebookAccessToken(), "token");
+    EXPECT_EQ(SavedLogin::DeviceKey(), "device key") << "a refused login's empty key changes nothing";
     EXPECT_FALSE(ReadWholeFile(DataFolder() + "/preferences.json").contains("token"));
+    EXPECT_FALSE(ReadWholeFile(DataFolder() + "/preferences.json").contains("device key"));
 
     PlayerConfig::Clear();
     // Before the restart, at which the push service saves its id again.
@@ -70,6 +74,7 @@ TEST_F(Foundation, ClearForgetsEverythingThatWasSaved) {
     Launch();
     EXPECT_FALSE(PlayerConfig::GetPlayerData());
     EXPECT_FALSE(SavedLogin::GetCredentials());
+    EXPECT_EQ(SavedLogin::DeviceKey(), "");
     EXPECT_EQ(PlayerConfig::GetSoundata(), 1);
     EXPECT_EQ(PlayerConfig::GetCustomBootAmount() + GamePrefs::getFacebookAccessToken(), "");
     EXPECT_EQ(GamePrefs::getIsSound(), "true");

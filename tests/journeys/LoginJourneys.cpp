@@ -109,6 +109,39 @@ TEST_F(Journey, TheLoginOutlivesAServerCrashButNotANewerLogin) {
     WaitFor([&] { return Logged(R"("IsSessionKey":"0")"); });
 }
 
+// From the game's own address, as a stranger behind the same carrier would: the game's key takes it past every wait.
+TEST_F(Journey, OwnerLogsInWhileSomeoneGuesses) {
+    using namespace std::chrono_literals;
+    LogInToLobby();
+    ScriptedClient guesser(link);
+    RoomClient& guessing = guesser.Client();
+    backend::Timer next;
+    std::function<void()> guess = [&] {
+        if (guessing.IsConnected()) {
+            guessing.WebRpc("CreateProfile", {{"UserName", kUserName}, {"Password", "guess"}});
+        } else if (!guessing.IsConnecting()) {
+            guessing.Connect("v2");
+        }
+        next = link.Clock().After(100ms, guess);
+    };
+    guess();
+    const auto heldUp = [&] {
+        return std::ranges::any_of(guesser.answers, [](const WebRpcResponse& answer) {
+            return answer.text.contains("Too many wrong passwords") || answer.text.contains("Too many attempts");
+        });
+    };
+
+    for (const bool restart : {false, true}) {
+        guesser.answers.clear();
+        Step(90);
+        EXPECT_TRUE(heldUp()) << "a stranger would wait now";
+        if (restart) link.Restart();
+        Launch();
+        WaitForScene(Scenes::GAME_MENU, 6);
+        EXPECT_EQ(PlayerConfig::Player().PlayerName, kUserName);
+    }
+}
+
 TEST_F(Journey, PracticeLogin) {
     PracticeToLobby();
     EXPECT_EQ(GameController::Instance->GameFor, "Practice");

@@ -132,7 +132,7 @@ TEST_F(Answers, NoSecretIsLogged) {
     for (const AnswerRoute& route : AnswerRoutes()) {
         for (const QString& text : Specimens(route.method)) ReceiveAnswer(text);
     }
-    ReceiveAnswer(R"([{"Password" : "a\"hunter2", "SessionKey":"hunter2)");
+    ReceiveAnswer(R"([{"Password" : "a\"hunter2", "DeviceKey":"hunter2", "SessionKey":"hunter2)");
     EXPECT_TRUE(Logged("CHANGE_PASSWORD="));
     EXPECT_FALSE(Logged("hunter2"));
 }

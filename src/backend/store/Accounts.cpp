@@ -1,18 +1,29 @@
 #include "backend/store/Accounts.h"
 
 #include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
 
 #include "backend/runtime/Random.h"
+#include "backend/store/Names.h"
 
 namespace backend {
 namespace {
 
 constexpr int kReferralCodeLength = 6;
 constexpr QStringView kUnmistakableLetters = u"ABCDEFGHJKMNPQRSTUVWXYZ23456789";
+// A phone, a tablet, a computer at home and one at work, and some to spare.
+constexpr int kDeviceKeysByAccount = 8;
+constexpr Timestamp kDeviceKeyLife = std::int64_t{90} * 24 * 60 * 60;
 
 // Enough for secrets that are too long to guess; a password needs a slow hash.
 QString Digest(const QString& secret) {
     return QCryptographicHash::hash(secret.toUtf8(), QCryptographicHash::Sha256).toHex();
+}
+
+// Reversing it needs the key, a long random secret that the books keep only as a digest; so a fast digest is as safe
+// here as a slow hash.
+QString PasswordCheck(const QString& deviceKey, const QString& password) {
+    return QMessageAuthenticationCode::hash(password.toUtf8(), deviceKey.toUtf8(), QCryptographicHash::Sha256).toHex();
 }
 
 // Follows the order of the table's columns.
@@ -37,8 +48,10 @@ Account Accounts::Create(Account account, const QString& deviceId) {
         account.referralCode = UnusedReferralCode();
         account.createdAt = now_();
         account.id = database_.Insert(
-            "INSERT INTO accounts (practice, user_name, referral_code, created_at) VALUES (?, NULLIF(?, ''), ?, ?)",
-            {std::int64_t{account.practice}, account.userName, account.referralCode, account.createdAt});
+            "INSERT INTO accounts (practice, user_name, name_key, referral_code, created_at) "
+            "VALUES (?, NULLIF(?, ''), NULLIF(?, ''), ?, ?)",
+            {std::int64_t{account.practice}, account.userName, NameKey(account.userName), account.referralCode,
+             account.createdAt});
         if (account.name.isEmpty()) account.name = "Guest " + account.UserId();
         if (account.picture.isEmpty()) account.picture = AvatarPicture((account.id - 1) % kAvatarCount + 1);
         Update(account);
@@ -60,7 +73,9 @@ std::optional<Account> Accounts::Find(AccountId id) {
 }
 
 std::optional<Account> Accounts::FindByUserName(const QString& userName) {
-    return database_.SelectOne("SELECT * FROM accounts WHERE user_name = ?", {userName}, ReadAccount);
+    return database_.SelectOne(
+        "SELECT * FROM accounts WHERE user_name = ?1 OR name_key = ?2 ORDER BY user_name = ?1 DESC, id LIMIT 1",
+        {userName, NameKey(userName)}, ReadAccount);
 }
 
 std::optional<Account> Accounts::FindBySocialId(const QString& socialId) {
@@ -82,7 +97,36 @@ QString Accounts::PasswordHash(AccountId id) {
 }
 
 void Accounts::SetPasswordHash(AccountId id, const QString& hash) {
-    database_.Execute("UPDATE accounts SET password_hash = ? WHERE id = ?", {hash, id});
+    database_.Atomically([&] {
+        database_.Execute("UPDATE accounts SET password_hash = ? WHERE id = ?", {hash, id});
+        database_.Execute("DELETE FROM device_keys WHERE account = ?", {id});
+    });
+}
+
+Accounts::DeviceProof Accounts::ProveDevice(AccountId id, const QString& deviceKey, const QString& password) {
+    if (deviceKey.isEmpty()) return DeviceProof::kNone;
+    const auto check =
+        database_.SelectOne("SELECT password_check FROM device_keys WHERE digest = ? AND account = ? AND used_at > ?",
+                            {Digest(deviceKey), id, now_() - kDeviceKeyLife}, &Database::Row::Text);
+    if (!check) return DeviceProof::kNone;
+    return *check == PasswordCheck(deviceKey, password) ? DeviceProof::kAndPassword : DeviceProof::kDevice;
+}
+
+QString Accounts::KeepDeviceKey(AccountId id, const QString& deviceKey, const QString& password) {
+    const bool known = ProveDevice(id, deviceKey, password) != DeviceProof::kNone;
+    const QString key = known ? deviceKey : SecureRandom().Token();
+    const Timestamp now = now_();
+    database_.Atomically([&] {
+        database_.Execute("REPLACE INTO device_keys (digest, account, password_check, used_at) VALUES (?, ?, ?, ?)",
+                          {Digest(key), id, PasswordCheck(key, password), now});
+        // The one just kept stays, whichever others were used in the same second.
+        database_.Execute(
+            "DELETE FROM device_keys WHERE account = ?1 AND digest != ?2 AND digest NOT IN "
+            "(SELECT digest FROM device_keys WHERE account = ?1 AND digest != ?2 ORDER BY used_at DESC LIMIT ?3)",
+            {id, Digest(key), std::int64_t{kDeviceKeysByAccount - 1}});
+        database_.Execute("DELETE FROM device_keys WHERE used_at <= ?", {now - kDeviceKeyLife});
+    });
+    return key;
 }
 
 bool Accounts::IsDevice(AccountId id, const QString& deviceId) {

@@ -132,6 +132,22 @@ void Database::RunScript(Sql script) {
     Check(sqlite3_exec(connection_.get(), script.text, nullptr, nullptr, nullptr));
 }
 
+void Database::DefineFunction(const char* name, QString (*function)(const QString&)) {
+    const auto call = [](sqlite3_context* context, int, sqlite3_value** arguments) {
+        if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) return sqlite3_result_null(context);
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+        const auto convert = reinterpret_cast<QString (*)(const QString&)>(sqlite3_user_data(context));
+        try {
+            const QByteArray result = convert(QString::fromUtf8(bytes, sqlite3_value_bytes(arguments[0]))).toUtf8();
+            sqlite3_result_text64(context, result.constData(), result.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        } catch (const std::exception& error) {
+            sqlite3_result_error(context, error.what(), -1);
+        }
+    };
+    Check(sqlite3_create_function_v2(connection_.get(), name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                     reinterpret_cast<void*>(function), call, nullptr, nullptr, nullptr));
+}
+
 int Database::Execute(Sql sql, Values values) {
     ForEach(sql, values, [](Row) {});
     return sqlite3_changes(connection_.get());

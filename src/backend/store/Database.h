@@ -99,6 +99,9 @@ public:
 
     // Runs several statements that take no values, such as a schema.
     void RunScript(Sql script);
+    // Lets statements call `function` by `name` on one text; it gives NULL for NULL. It must always give one text for
+    // one text, because indexes and stored rows may keep what it gave.
+    void DefineFunction(const char* name, QString (*function)(const QString&));
 
     // Returns the number of rows changed.
     int Execute(Sql sql, Values values = {});

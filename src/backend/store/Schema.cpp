@@ -1,5 +1,9 @@
 #include "backend/store/Schema.h"
 
+#include <iterator>
+
+#include "backend/store/Names.h"
+
 namespace backend {
 namespace {
 
@@ -30,6 +34,7 @@ void CheckPages(Database& database) {
 }  // namespace
 
 void PrepareBooks(Database& database) {
+    database.DefineFunction("name_key", NameKey);
     const std::int64_t mark = database.Header(Field::ApplicationId);
     const std::int64_t startVersion = database.Header(Field::UserVersion);
     std::int64_t version = startVersion;

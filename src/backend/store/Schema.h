@@ -155,6 +155,22 @@ CREATE TABLE received_from_young (
     chips TEXT NOT NULL
 ) STRICT;
 )sql",
+    // Names compare by their folded key. Accounts that the case-blind rule for ASCII let stand side by side keep their
+    // rows; a key is not unique, because two of them may share one. A device key is a secret that one device holds,
+    // kept as a digest with a check of the password that it last logged in with.
+    R"sql(
+ALTER TABLE accounts ADD COLUMN name_key TEXT;
+UPDATE accounts SET name_key = name_key(user_name) WHERE user_name IS NOT NULL;
+CREATE INDEX accounts_by_name_key ON accounts (name_key) WHERE name_key IS NOT NULL;
+CREATE TABLE device_keys (
+    digest TEXT PRIMARY KEY,
+    account INTEGER NOT NULL REFERENCES accounts,
+    password_check TEXT NOT NULL,
+    used_at INTEGER NOT NULL
+) STRICT, WITHOUT ROWID;
+CREATE INDEX device_keys_by_account ON device_keys (account, used_at);
+CREATE INDEX device_keys_by_use ON device_keys (used_at);
+)sql",
 };
 
 // "TPat", in the file's header: whatever carries it is a file of this server's books.
@@ -162,8 +178,9 @@ inline constexpr std::int64_t kBooksMark = 0x54506174;
 inline constexpr std::int64_t kFirstVersion = 1;
 inline constexpr std::int64_t kBooksVersion = kFirstVersion + std::ssize(kUpgrades);
 
-// Makes new books, or checks, upgrades and marks ours. Throws ForeignBooks for a file that is not ours, DamagedBooks
-// for books that fail the check, and StoreError; in each case the file is as it was.
+// Makes new books, or checks, upgrades and marks ours. Defines the SQL function name_key (see Names.h) that they rely
+// on. Throws ForeignBooks for a file that is not ours, DamagedBooks for books that fail the check, and StoreError; in
+// each case the file is as it was.
 void PrepareBooks(Database& database);
 
 }  // namespace backend

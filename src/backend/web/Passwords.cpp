@@ -4,6 +4,8 @@
 #include <openssl/evp.h>
 
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace backend {
@@ -13,6 +15,12 @@ constexpr int kMaxLength = 128;
 constexpr int kMaxWaiting = 1024;
 // Registering never fails, so without this one address could keep the queue full and everybody else out.
 constexpr int kMaxWaitingByAddress = 16;
+// As many as the workers have threads, so that the choice of the next hash is made here.
+constexpr int kMaxRunning = 2;
+// A hash counts half as much against its address after this long.
+constexpr double kUsageHalfLifeMs = 60'000;
+// Less than this is as good as none.
+constexpr double kForgottenUsage = 0.01;
 constexpr int kMaxCostLog2 = 20;
 constexpr int kBlockSize = 8;
 constexpr int kLanes = 1;
@@ -45,8 +53,12 @@ std::optional<QString> Passwords::Objection(const QString& password) {
     return std::nullopt;
 }
 
+// An address with nothing waiting always gets one in, or a flood from a few hundred addresses would keep out everybody
+// else; so there are never more waiting than the total and one for each connected address.
 bool Passwords::IsBusy(const QString& address) const {
-    return waiting_ >= kMaxWaiting || waitingByAddress_.value(address) >= kMaxWaitingByAddress;
+    const auto queue = queues_.find(address);
+    if (queue == queues_.end()) return false;
+    return waiting_ >= kMaxWaiting || std::ssize(queue->second) >= kMaxWaitingByAddress;
 }
 
 void Passwords::Hash(const QString& address, const QString& password, Done done) {
@@ -65,16 +77,46 @@ void Passwords::Verify(const QString& address, const QString& password, const QS
         std::move(done));
 }
 
-void Passwords::Run(const QString& address, std::function<std::optional<QString>()> work, Done done) {
+void Passwords::Run(const QString& address, Work work, Done done) {
     ++waiting_;
-    ++waitingByAddress_[address];
+    queues_[address].push_back({std::move(work), std::move(done), arrivals_++});
+    StartNext();
+}
+
+void Passwords::StartNext() {
+    if (running_ >= kMaxRunning || queues_.empty()) return;
+    const auto priority = [this](const auto& queue) {
+        return std::pair(UsageOf(queue.first), queue.second.front().number);
+    };
+    const auto next = std::ranges::min_element(queues_, {}, priority);
+    const QString address = next->first;
+    Job job = std::move(next->second.front());
+    next->second.pop_front();
+    if (next->second.empty()) queues_.erase(next);
+    --waiting_;
+    ++running_;
+    usage_[address] = {UsageOf(address) + 1, runtime_.scheduler.Now()};
+    ForgetLongServed();
+
     const auto result = std::make_shared<std::optional<QString>>();
-    runtime_.workers.Run([result, work = std::move(work)] { *result = work(); },
-                         [this, address, result, done = std::move(done)] {
-                             --waiting_;
-                             if (--waitingByAddress_[address] == 0) waitingByAddress_.remove(address);
+    runtime_.workers.Run([result, work = std::move(job.work)] { *result = work(); },
+                         [this, result, done = std::move(job.done)] {
+                             --running_;
+                             StartNext();
                              done(*result);
                          });
+}
+
+double Passwords::UsageOf(const QString& address) const {
+    const auto found = usage_.constFind(address);
+    if (found == usage_.cend()) return 0;
+    const auto age = static_cast<double>((runtime_.scheduler.Now() - found->at).count());
+    return found->hashes * std::exp2(-age / kUsageHalfLifeMs);
+}
+
+void Passwords::ForgetLongServed() {
+    usage_.removeIf(
+        [&](const auto& entry) { return UsageOf(entry.key()) < kForgottenUsage && !queues_.contains(entry.key()); });
 }
 
 }  // namespace backend

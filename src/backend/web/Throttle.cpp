@@ -11,8 +11,6 @@ constexpr Millis kFirstDelay = 1s;
 constexpr Millis kLongestDelay = 10min;
 // After this long without a guess an account starts afresh.
 constexpr Millis kGuessMemory = 1h;
-// A player logs in from home, from work and on the move; more would only let one account grow without end.
-constexpr qsizetype kTrustedAddresses = 8;
 
 Millis DelayAfter(int tries) {
     if (tries < kFreeGuesses) return 0ms;
@@ -45,9 +43,9 @@ void Allowance::ForgetDrained() {
     if (!buckets_.empty()) sweep_ = scheduler_.After(kSweepPeriod, [this] { ForgetDrained(); });
 }
 
-Millis GuessDelay::WaitFor(const QString& key, const QString& address) const {
+Millis GuessDelay::WaitFor(const QString& key) const {
     const auto found = tries_.constFind(key);
-    if (found == tries_.cend() || trusted_.value(key).contains(address)) return 0ms;
+    if (found == tries_.cend()) return 0ms;
     return std::max(0ms, found->next - scheduler_.Now());
 }
 
@@ -55,14 +53,6 @@ void GuessDelay::Count(const QString& key) {
     Tries& tries = tries_[key];
     tries.next = scheduler_.Now() + DelayAfter(++tries.count);
     if (!sweep_.Pending()) sweep_ = scheduler_.After(kSweepPeriod, [this] { ForgetQuiet(); });
-}
-
-void GuessDelay::Succeeded(const QString& key, const QString& address) {
-    tries_.remove(key);
-    QStringList& trusted = trusted_[key];
-    trusted.removeAll(address);
-    trusted.prepend(address);
-    if (trusted.size() > kTrustedAddresses) trusted.removeLast();
 }
 
 void GuessDelay::ForgetQuiet() {

@@ -44,17 +44,17 @@ private:
 };
 
 // Slows the guessing of one account's password from however many addresses: a few tries are free, and each one after
-// them waits twice as long as the one before. A wait, unlike a lock, ends for the owner too; and an address from which
-// the account has logged in goes past it.
+// them waits twice as long as the one before. A wait, unlike a lock, ends for the owner too; and a device that holds
+// one of the account's keys goes past it (Accounts::ProveDevice).
 class GuessDelay {
 public:
     explicit GuessDelay(Scheduler& scheduler) : scheduler_(scheduler) {}
 
-    // Zero when the key may be tried now from the address.
-    Millis WaitFor(const QString& key, const QString& address) const;
+    // Zero when the key may be tried now.
+    Millis WaitFor(const QString& key) const;
     // Counted before the outcome is known, or guesses sent all at once would all be tried.
     void Count(const QString& key);
-    void Succeeded(const QString& key, const QString& address);
+    void Succeeded(const QString& key) { tries_.remove(key); }
 
 private:
     struct Tries {
@@ -66,7 +66,6 @@ private:
 
     Scheduler& scheduler_;
     QHash<QString, Tries> tries_;
-    QHash<QString, QStringList> trusted_;
     Timer sweep_;
 };
 

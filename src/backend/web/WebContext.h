@@ -19,6 +19,8 @@ struct WebContext {
     Throttle loginsByName{runtime.scheduler, 5};
     Throttle failedLoginsByAddress{runtime.scheduler, 30};
     GuessDelay guessesByName{runtime.scheduler};
+    // Correct logins of one account that take a hash: ten at once, and then one a minute.
+    Allowance hashedLoginsByAccount{runtime.scheduler, {.burst = 10, .perSecond = 1.0 / 60}};
     Allowance newAccountsByAddress{runtime.scheduler, settings.newAccountsByAddress};
     Allowance newPracticeAccountsByAddress{runtime.scheduler, settings.newPracticeAccountsByAddress};
     Throttle wrongCodesByAddress{runtime.scheduler, 10};

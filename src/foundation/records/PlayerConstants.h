@@ -40,6 +40,8 @@ struct PlayerConstants {
     static inline const QString KEY_TableVariations = QStringLiteral("TableVariations");
     static inline const QString KEY_UserName = QStringLiteral("UserName");
     static inline const QString KEY_Password = QStringLiteral("Password");
+    // The secret that a password login gives the device, for it to present with the next one.
+    static inline const QString KEY_DeviceKey = QStringLiteral("DeviceKey");
     static inline const QString KEY_DoAction = QStringLiteral("DoAction");
     static inline const QString KEY_IsVibrate = QStringLiteral("IsVibrate");
 };

@@ -33,9 +33,10 @@ struct UserPojo {
     bool IsActive = false;
     QString UserName;
     QString Password;
+    QString DeviceKey;  // given by a password login, to be kept with the saved login and sent with the next one
     JSON_RECORD(UserPojo, UserId, Name, Points, Pic, Method, Hammer, DeviceId, IsGuest, FacebookId, Email, DeviceType,
                 CreateDate, DeviceToken, RefferCode, RefferalUrl, PlayerId, SessionKey, Level, Difference, TableCoin,
-                AlreadyPlaying, LogoutMsg, CoinLength, UserType, IsActive, UserName, Password)
+                AlreadyPlaying, LogoutMsg, CoinLength, UserType, IsActive, UserName, Password, DeviceKey)
 };
 
 struct BotPojo {

@@ -16,6 +16,14 @@ std::optional<SavedLogin::Credentials> SavedLogin::GetCredentials() {
     return saved;
 }
 
+void SavedLogin::SaveDeviceKey(const QString& key) {
+    if (!key.isEmpty()) Service<CredentialStore>().Store(kDeviceKey, key);
+}
+
+QString SavedLogin::DeviceKey() {
+    return Service<CredentialStore>().Read(kDeviceKey);
+}
+
 void SavedLogin::SaveSocialAccount(const SocialAccount& account) {
     PreferenceStore& store = Service<PreferenceStore>();
     store.SetInt(kFbLogin, 1);

@@ -14,6 +14,7 @@ public:
     static inline const QString kSocialName = "UserName";
     static inline const QString kEmail = "Email";
     static inline const QString kProfilePic = "ProfilePic";
+    static inline const QString kDeviceKey = "DeviceKey";
 
     struct Credentials {
         QString userName;
@@ -29,6 +30,11 @@ public:
 
     static void SaveCredentials(const Credentials& credentials);
     static std::optional<Credentials> GetCredentials();
+
+    // The secret by which the server knows this device, kept with the password. An empty one changes nothing, because
+    // a refused login gives none.
+    static void SaveDeviceKey(const QString& key);
+    static QString DeviceKey();
 
     static void SaveSocialAccount(const SocialAccount& account);
     static std::optional<SocialAccount> GetSocialAccount();

@@ -6,7 +6,7 @@
 QString Answer::Loggable() const {
     // By pattern, because an answer that is cut short or malformed is logged too.
     static const QRegularExpression secret(
-        R"re(("(?:Password|NewPassword|SessionKey)"\s*:\s*)(?:"(?:[^"\\]++|\\.)*+"?|[^,}]*))re");
+        R"re(("(?:Password|NewPassword|SessionKey|DeviceKey)"\s*:\s*)(?:"(?:[^"\\]++|\\.)*+"?|[^,}]*))re");
     return QString(text_).replace(secret, "\\1\"\"");
 }
 

@@ -32,6 +32,7 @@ void OnLogin(const Answer& answer) {
     const auto user = answer.Trimmed<UserPojo>();
     Log::Debug("CreateProfile");
     SavedLogin::SaveCredentials({user.UserName, user.Password});
+    SavedLogin::SaveDeviceKey(user.DeviceKey);
     Log::Debug("User.IsGuest" + user.IsGuest);
 
     const Ref<LoginSceneScript> loginScreen = LoginSceneScript::Instance;

@@ -119,11 +119,14 @@ TEST(Fuzz, ServerFrames) {
         std::unique_ptr<ScriptedClient>& player = players[index];
         // Raw frames leave the client's idea of its state behind, so it is replaced now and then.
         if (!player || player->Client().UserId() != player->UserId() || mutator.OneIn(40)) {
+            // The same device, which logs in with its key and so is not held to the bound of an account's logins.
+            const QString deviceKey = player ? player->deviceKey : QString();
             player.reset();
             link.Advance(1s);
             player =
                 std::make_unique<ScriptedClient>(link, QStringLiteral("10.0.%1.%2").arg(round / 256).arg(round % 256));
             player->recording = false;
+            player->deviceKey = deviceKey;
             ASSERT_TRUE(player->LogIn(QStringLiteral("fuzzer%1").arg(index))) << "round " << round;
             player->JoinTable(kLobbies[1]);
         }

@@ -1,5 +1,7 @@
 #include "backend/store/Store.h"
 
+#include "backend/store/Schema.h"
+
 #include <gmock/gmock.h>
 
 #include <sqlite3.h>
@@ -231,7 +233,8 @@ TEST(StorePlans, NoQueryOfPlayReadsAWholeTable) {
     store.accounts.FindUpload(store.accounts.Find(id)->picture);
     store.ledger.WasPosted("key");
     store.ledger.Statement(id, 10);
-    EXPECT_TRUE(store.GiveChips(id, store.OpenAccount({.userName = "cy"}).id, Decimal(5)));
+    EXPECT_NE(store.GiveChips(id, store.OpenAccount({.userName = "cy"}).id, Decimal(5)), Gift::NotAvailable);
+    store.accounts.ProveDevice(id, store.accounts.KeepDeviceKey(id, {}, "secret"), "secret");
     EXPECT_TRUE(store.Withdraw(id, Decimal(5), "98765"));
     store.LastMobileNumber(id);
     ASSERT_TRUE(escrow.Hold(id, {Decimal(10)}));
@@ -281,6 +284,60 @@ TEST(StorePlans, NoQueryOfPlayReadsAWholeTable) {
     }
     sqlite3_close(planner);
     EXPECT_GE(planned, 40);
+}
+
+TEST(Store, TheUpgradeKeepsLookAlikeNamesThatOlderBooksLetStandSideBySide) {
+    const QTemporaryDir folder;
+    {
+        Database old(folder.filePath("db"));
+        old.RunScript(kFirstSchema);
+        for (const QString& name : {u"élan"_qs, u"Élan"_qs}) {
+            old.Execute(
+                "INSERT INTO accounts (practice, user_name, referral_code, created_at, password_hash) "
+                "VALUES (0, ?1, ?1, 0, ?1)",
+                {name});
+        }
+    }
+    Store store(folder.filePath("db"));
+    const auto idOf = [&](const QString& name) { return store.accounts.FindByUserName(name).value().id; };
+    EXPECT_EQ(idOf(u"élan"_qs), 1);
+    EXPECT_EQ(idOf(u"Élan"_qs), 2);
+    EXPECT_EQ(store.accounts.PasswordHash(2), u"Élan"_qs);
+    EXPECT_EQ(idOf(u"E\u0301LAN"_qs), 1) << "a third spelling finds the older";
+    EXPECT_EQ(store.database.SelectOne("SELECT count(*) FROM accounts", {}, &Database::Row::Integer), 2);
+}
+
+TEST(Store, ADeviceKeyProvesItsDeviceUntilLongUnusedAndAnAccountKeepsAFew) {
+    Timestamp now = 0;
+    Store store(Store::kInMemory, [&] { return now; });
+    const AccountId ann = store.OpenAccount({.userName = "ann"}).id;
+    const AccountId bob = store.OpenAccount({.userName = "bob"}).id;
+    using Proof = Accounts::DeviceProof;
+
+    const QString phone = store.accounts.KeepDeviceKey(ann, {}, "secret");
+    EXPECT_EQ(store.accounts.KeepDeviceKey(ann, phone, "secret"), phone);
+    EXPECT_NE(store.accounts.KeepDeviceKey(bob, phone, "secret"), phone) << "another account's key is none";
+    EXPECT_EQ(store.accounts.ProveDevice(ann, phone, "secret"), Proof::kAndPassword);
+    EXPECT_EQ(store.accounts.ProveDevice(ann, phone, "guess"), Proof::kDevice);
+    EXPECT_EQ(store.accounts.ProveDevice(bob, phone, "secret"), Proof::kNone);
+    EXPECT_EQ(store.accounts.ProveDevice(ann, {}, "secret"), Proof::kNone);
+
+    constexpr Timestamp kDay = 24 * 60 * 60;
+    now += 89 * kDay;
+    EXPECT_EQ(store.accounts.ProveDevice(ann, phone, "secret"), Proof::kAndPassword);
+    store.accounts.KeepDeviceKey(ann, phone, "secret");
+    now += 91 * kDay;
+    EXPECT_EQ(store.accounts.ProveDevice(ann, phone, "secret"), Proof::kNone) << "unused for too long";
+
+    QStringList devices;
+    for (int device = 0; device < 9; ++device) {
+        ++now;
+        devices << store.accounts.KeepDeviceKey(ann, {}, "secret");
+    }
+    EXPECT_EQ(store.accounts.ProveDevice(ann, devices.front(), "secret"), Proof::kNone) << "the least lately used";
+    EXPECT_EQ(store.accounts.ProveDevice(ann, devices.back(), "secret"), Proof::kAndPassword);
+    EXPECT_EQ(store.database.SelectOne("SELECT count(*) FROM device_keys", {}, &Database::Row::Integer), 8)
+        << "Bob's went unused too";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <list>
 
+#include "backend/store/Schema.h"
 #include "backend/web/WebFixture.h"
 
 namespace {
@@ -74,6 +75,153 @@ TEST_F(WebLogin, GuessesAtOneAccountFromManyAddressesWaitLongerAndLongerButNotIt
     EXPECT_FALSE(elsewhere.LogIn("Ann"));
     link.Advance(16s);
     EXPECT_TRUE(elsewhere.LogIn("Ann")) << "once the wait is over, from anywhere";
+}
+
+TEST_F(WebLogin, APollingAttackerKeepsNoOwnerOnAKnownDeviceOutAlsoAfterARestart) {
+    ASSERT_TRUE(stranger.Connect());
+    int checked = 0;
+    const auto poll = [&](std::chrono::minutes length) {
+        for (const backend::Millis end = link.Clock().Now() + length; link.Clock().Now() < end;) {
+            const JsonValue answer = stranger.AskFor("CreateProfile", {{"UserName", "ann"}, {"Password", "guess"}});
+            checked += answer["LogoutMsg"] == "Wrong password for this user name";
+            link.Advance(100ms);
+        }
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (int minute = 0; minute < 10; ++minute) {
+            poll(1min);
+            EXPECT_TRUE(ann.LogIn("Ann")) << "from her device, at minute " << minute;
+        }
+        link.Restart();
+        link.Pump();
+    }
+    // Every refused poll costs the address as a checked guess does: five free guesses, and then about one a minute.
+    EXPECT_LE(checked, 20);
+}
+
+TEST_F(WebLogin, ADeviceKeepsOneKeyAndAnAccountAFewUntilItsPasswordChanges) {
+    const QString first = ann.deviceKey;
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_TRUE(ann.LogIn("Ann"));
+    EXPECT_EQ(ann.deviceKey, first) << "one key for one device";
+
+    std::list<ScriptedClient> devices;
+    for (int device = 0; device < 8; ++device) {
+        link.Advance(1s);
+        ASSERT_TRUE(devices.emplace_back(link).LogIn("Ann"));
+    }
+    const auto keys = [&] {
+        return *Books().database.SelectOne("SELECT count(*) FROM device_keys WHERE account = ?", {IdOf(ann)},
+                                           &backend::Database::Row::Integer);
+    };
+    EXPECT_EQ(keys(), 8) << "the least lately used gave way";
+    EXPECT_EQ(Books().accounts.ProveDevice(IdOf(ann), first, ScriptedClient::kPassword),
+              backend::Accounts::DeviceProof::kNone);
+
+    ASSERT_TRUE(devices.back().LogIn("Ann"));
+    EXPECT_EQ(devices.back().AskFor("changepassword", {{"NewPassword", "new"}})["Status"], true);
+    EXPECT_EQ(keys(), 0) << "a thief's key would outlive the password otherwise";
+}
+
+TEST_F(WebLogin, ALookAlikeOfATakenNameIsTakenAndLogsInToIt) {
+    const std::pair<QString, QString> names[] = {{u"élan"_qs, u"Élan"_qs},
+                                                 {u"élan"_qs, u"E\u0301LAN"_qs},
+                                                 {u"иван"_qs, u"Иван"_qs},
+                                                 {u"Straße"_qs, u"STRASSE"_qs},
+                                                 {u"zoe"_qs, u"ＺＯＥ"_qs}};
+    for (const auto& [taken, lookAlike] : names) {
+        SCOPED_TRACE(lookAlike.toStdString());
+        ScriptedClient owner(link);
+        ASSERT_TRUE(owner.LogIn(taken, "x"));
+        EXPECT_EQ(PasswordLogin(stranger, lookAlike, "other")["LogoutMsg"], "Wrong password for this user name");
+        EXPECT_EQ(PasswordLogin(stranger, lookAlike, "x")["UserId"], owner.UserId());
+        link.Advance(1min);
+    }
+}
+
+TEST_F(WebLogin, AnHonestLoginIsServedFirstUnderAFloodOfCorrectLogins) {
+    constexpr int kAddresses = 64;
+    constexpr int kAccounts = 4;
+    constexpr int kTries = 4;
+    std::list<ScriptedClient> flood;
+    for (int address = 0; address < kAddresses; ++address) {
+        ScriptedClient& flooder = flood.emplace_back(link, QString("10.9.%1.1").arg(address));
+        for (int account = 0; account < kAccounts; ++account) {
+            ASSERT_TRUE(flooder.LogIn(QString("flood %1 %2").arg(address).arg(account), "x"));
+        }
+    }
+    ScriptedClient honest(link, "10.8.0.1");
+    ASSERT_TRUE(honest.LogIn("Di") && honest.Connect());
+    ScriptedClient newDevice(link, "10.8.0.1");
+    ASSERT_TRUE(newDevice.Connect());
+
+    struct Order : RoomListener {
+        std::vector<QString>& answers;
+        QString who;
+        Order(std::vector<QString>& into, QString name) : answers(into), who(std::move(name)) {}
+        void OnWebRpcResponse(const WebRpcResponse&) override { answers.push_back(who); }
+    };
+    std::vector<QString> answers;
+    std::list<Order> listeners;
+    for (int address = 0; ScriptedClient & flooder : flood) {
+        flooder.Client().AddListener(listeners.emplace_back(answers, "flood"));
+        for (int account = 0; account < kAccounts; ++account) {
+            for (int attempt = 0; attempt < kTries; ++attempt) {
+                flooder.Client().WebRpc(
+                    "CreateProfile",
+                    {{"UserName", QString("flood %1 %2").arg(address).arg(account)}, {"Password", "x"}});
+            }
+        }
+        ++address;
+    }
+    newDevice.Client().AddListener(listeners.emplace_back(answers, "honest"));
+    newDevice.Client().WebRpc("CreateProfile", {{"UserName", "Di"}, {"Password", ScriptedClient::kPassword}});
+    link.Pump();
+
+    const auto served = std::ranges::find(answers, "honest");
+    ASSERT_NE(served, answers.end());
+    EXPECT_LE(served - answers.begin(), 3) << "behind only the hashes that had already started";
+    EXPECT_EQ(answers.size(), kAddresses * kAccounts * kTries + 1);
+
+    ScriptedClient& one = flood.front();
+    int accepted = 0;
+    for (int login = 0; login < 15; ++login) {
+        one.deviceKey.clear();
+        accepted += one.LogIn("flood 0 0", "x");
+    }
+    EXPECT_LT(accepted, 10) << "repeated logins of one account are bounded";
+    EXPECT_TRUE(honest.LogIn("Di")) << "but not those of a device that holds its key";
+}
+
+TEST(WebNames, LookAlikesThatOlderBooksHoldSideBySideBothStillLogIn) {
+    // With hashes as a server of the first version made them.
+    Link first;
+    ScriptedClient one(first), two(first);
+    ASSERT_TRUE(one.LogIn("one", "first") && two.LogIn("two", "second"));
+    backend::Accounts& made = first.Server().Books().accounts;
+    const auto hashOf = [&](const QString& name) { return made.PasswordHash(made.FindByUserName(name).value().id); };
+    const std::pair<QString, QString> stored[] = {{u"élan"_qs, hashOf("one")}, {u"Élan"_qs, hashOf("two")}};
+    const QTemporaryDir folder;
+    {
+        backend::Database old(folder.filePath("teenpatti.sqlite"));
+        old.RunScript(backend::kFirstSchema);
+        for (const auto& [name, hash] : stored) {
+            old.Execute(
+                "INSERT INTO accounts (practice, user_name, name, referral_code, created_at, password_hash) "
+                "VALUES (0, ?1, ?1, ?1, 0, ?2)",
+                {name, hash});
+        }
+    }
+
+    backend::ServerOptions options = Link::TestOptions();
+    options.dataFolder = folder.path();
+    Link link(1, options);
+    ScriptedClient elan(link), otherElan(link), thirdSpelling(link);
+    ASSERT_TRUE(elan.LogIn(u"élan"_qs, "first") && otherElan.LogIn(u"Élan"_qs, "second"));
+    EXPECT_EQ(elan.UserId(), "1");
+    EXPECT_EQ(otherElan.UserId(), "2");
+    ASSERT_TRUE(thirdSpelling.LogIn(u"e\u0301lan"_qs, "first"));
+    EXPECT_EQ(thirdSpelling.UserId(), "1") << "a spelling that neither was stored as finds the older";
 }
 
 TEST(WebRegistrations, OneAddressOpensAFewAccountsAndThenOneEveryTwoHours) {

@@ -53,10 +53,13 @@ TEST_F(WebTables, CodesCannotBeTriedOneAfterAnotherFromOneAddressOrByOneAccount)
     std::list<ScriptedClient> addresses;
     for (int number = 0; number < 10; ++number) {
         ScriptedClient& elsewhere = addresses.emplace_back(link, QString("10.4.0.%1").arg(number));
+        // One phone on many networks, which logs in without a fresh hash each time.
+        elsewhere.deviceKey = bob.deviceKey;
         ASSERT_TRUE(elsewhere.LogIn("Bob"));
         guess(elsewhere, number);
     }
     ScriptedClient& newAddress = addresses.emplace_back(link, "10.4.1.1");
+    newAddress.deviceKey = bob.deviceKey;
     ASSERT_TRUE(newAddress.LogIn("Bob"));
     EXPECT_EQ(lookUp(newAddress), kRefusal) << "one account from many addresses";
     EXPECT_EQ(lookUp(neighbour), "");

@@ -45,11 +45,13 @@ bool ScriptedClient::Connect() {
 }
 
 bool ScriptedClient::LogIn(const QString& userName, const QString& password) {
-    return SendLogin({{"UserType", "Cash"},
-                      {"UserName", userName},
-                      {"Password", password},
-                      {"DoAction", "Login"},
-                      {"DeviceId", "device-" + userName}});
+    WebRpcParams params{{"UserType", "Cash"},
+                        {"UserName", userName},
+                        {"Password", password},
+                        {"DoAction", "Login"},
+                        {"DeviceId", "device-" + userName}};
+    if (!deviceKey.isEmpty()) params.insert("DeviceKey", deviceKey);
+    return SendLogin(params);
 }
 
 bool ScriptedClient::LogInForPractice(const QString& deviceId) {
@@ -64,6 +66,7 @@ bool ScriptedClient::SendLogin(WebRpcParams params) {
     if (answer["SessionKey"].ToString().isEmpty()) return false;
 
     login = answer;
+    if (const QString key = answer["DeviceKey"].ToString(); !key.isEmpty()) deviceKey = key;
     PlayerDataModel profile;
     profile.SaveFromUserResponse(Json::FromValue<JsonUtils::UserPojo>(login));
     profile.SessionKey = profile.UniqueDeviceIdentifier = profile.DeviceToken = QString();

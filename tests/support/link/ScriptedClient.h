@@ -49,6 +49,8 @@ public:
     std::vector<RaisedEvent> EventsOf(std::uint8_t code) const;
 
     JsonValue login;
+    // As the game keeps it with its saved login: given by the last password login, and sent with each one after it.
+    QString deviceKey;
     // Turn off for a long run.
     bool recording = true;
     std::vector<RaisedEvent> events;

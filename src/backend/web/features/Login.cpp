@@ -1,6 +1,7 @@
 #include <QUrl>
 
 #include "backend/runtime/Guarded.h"
+#include "backend/store/Names.h"
 #include "backend/web/features/Features.h"
 #include "foundation/records/ChangePasswordModel.h"
 
@@ -15,6 +16,7 @@ constexpr QChar kTokenSeparator = ':';
 
 // Short enough for the login form's one line.
 constexpr auto kTooManyAccounts = "Too many new accounts from this network. Try later.";
+constexpr auto kWrongPassword = "Wrong password for this user name";
 
 const Funds kWelcomeReward{1'000};
 constexpr auto kWelcomeMessage = "Welcome to Teen Patti! Tap here for 1,000 chips on the house.";
@@ -51,9 +53,9 @@ QString TooManyGuesses(Millis wait) {
     return "Too many wrong passwords. Try again in " + time + '.';
 }
 
-// One name is one account, however its letters are cased.
-QString AccountKey(const QString& userName) {
-    return userName.toCaseFolded();
+// What the bounds of a login count by: the account where there is one, so that a look-alike name counts for it too.
+QString BoundKey(const QString& userName, const std::optional<Account>& account) {
+    return account ? "account " + account->UserId() : "name " + NameKey(userName);
 }
 
 bool IsPlaying(const Request& request, const QString& userId) {
@@ -67,7 +69,8 @@ void AnswerAlreadyPlaying(const Request& request) {
                           .IsActive = true});
 }
 
-void Accept(const Request& request, Account account) {
+// A password login also keeps a key for the device (see Accounts::KeepDeviceKey), which the answer gives back.
+void Accept(const Request& request, Account account, const QString& password = {}) {
     if (IsPlaying(request, account.UserId())) return AnswerAlreadyPlaying(request);
 
     account.deviceType = request.call.params.value(Key::KEY_DeviceType, account.deviceType);
@@ -76,6 +79,10 @@ void Accept(const Request& request, Account account) {
     user.DeviceId = request.Param(Key::KEY_DeviceId);
     user.SessionKey = request.store.database.Atomically([&] {
         request.store.accounts.Update(account);
+        if (!password.isEmpty()) {
+            user.DeviceKey =
+                request.store.accounts.KeepDeviceKey(account.id, request.Param(Key::KEY_DeviceKey), password);
+        }
         return request.store.accounts.StartSession(account.id);
     });
     request.call.Bind(user.UserId, user.UserId + kTokenSeparator + user.SessionKey);
@@ -100,21 +107,26 @@ QString HashOf(Store& store, const std::optional<Account>& account) {
     return account ? store.accounts.PasswordHash(account->id) : QString();
 }
 
+// After a login that was checked by its hash, which forgets the tries: the owner's own mistakes, typically.
+void Succeed(const Request& request, const Account& account, const QString& attemptKey) {
+    request.web.loginsByName.Forget(attemptKey);
+    request.web.guessesByName.Succeeded(BoundKey(account.userName, account));
+    Accept(request, account, request.Param(Key::KEY_Password));
+}
+
 void CheckPassword(const Request& request, const QString& userName, const QString& attemptKey) {
     const QString knownHash = HashOf(request.store, request.store.accounts.FindByUserName(userName));
     const auto finish = [=](const std::optional<QString>& hash) {
         const auto account = request.store.accounts.FindByUserName(userName);
         // The name was taken, or its password changed, while the hash was being computed.
         if (HashOf(request.store, account) != knownHash) return CheckPassword(request, userName, attemptKey);
-        if (!hash) return DeclineAndCount(request, account ? "Wrong password for this user name" : kTryLater);
-        if (!account && !request.web.newAccountsByAddress.Take(request.call.address)) {
-            return Decline(request, kTooManyAccounts);
+        if (!hash) return DeclineAndCount(request, account ? kWrongPassword : kTryLater);
+        if (account) {
+            request.web.hashedLoginsByAccount.Take(BoundKey(userName, account));
+            return Succeed(request, *account, attemptKey);
         }
-
-        request.web.loginsByName.Forget(attemptKey);
-        request.web.guessesByName.Succeeded(AccountKey(userName), request.call.address);
-        Accept(request,
-               account ? *account : Register(request.store, {.userName = userName, .name = userName}, {}, *hash));
+        if (!request.web.newAccountsByAddress.Take(request.call.address)) return Decline(request, kTooManyAccounts);
+        Succeed(request, Register(request.store, {.userName = userName, .name = userName}, {}, *hash), attemptKey);
     };
     const auto done = [=](const std::optional<QString>& hash) { DeclineOnFailure(request, [&] { finish(hash); }); };
 
@@ -126,29 +138,53 @@ void CheckPassword(const Request& request, const QString& userName, const QStrin
     }
 }
 
+// Why a login that must be checked by its hash may not be now, if it may not. Counted before the outcome is known, or
+// guesses sent all at once would all be tried. By address and name, so that nobody can lock another player out; by
+// name alone with a delay that ends, for guesses from many addresses; and by account, so that correct logins too take
+// only a fair share of the hashing.
+std::optional<QString> Bound(const Request& request, const QString& userName, const std::optional<Account>& account,
+                             bool knownDevice) {
+    WebContext& web = request.web;
+    const QString& address = request.call.address;
+    const QString boundKey = BoundKey(userName, account);
+    const QString attemptKey = address + ' ' + boundKey;
+    if (web.failedLoginsByAddress.IsExhausted(address)) return kTooManyAttempts;
+    if (web.passwords.IsBusy(address)) return kTryLater;
+    if (web.loginsByName.IsExhausted(attemptKey)) return kTooManyAttempts;
+    if (account && web.hashedLoginsByAccount.IsExhausted(boundKey)) return kTooManyAttempts;
+    if (const Millis wait = web.guessesByName.WaitFor(boundKey); wait > Millis(0) && !knownDevice) {
+        // A refused try costs its address as a checked one does, or polling would cost nothing.
+        web.loginsByName.Count(attemptKey);
+        web.failedLoginsByAddress.Count(address);
+        return TooManyGuesses(wait);
+    }
+    // Said before the password is hashed, though only the registration itself takes from the allowance.
+    if (!account && web.newAccountsByAddress.IsExhausted(address)) return kTooManyAccounts;
+    web.loginsByName.Count(attemptKey);
+    if (!knownDevice) web.guessesByName.Count(boundKey);
+    return std::nullopt;
+}
+
 void LogInWithPassword(const Request& request) {
     const QString userName = request.Param(Key::KEY_UserName).simplified();
     if (!IsFitName(userName))
         return Decline(request, QString("UserName must have 1 to %1 characters").arg(kMaxNameLength));
-    if (const auto objection = Passwords::Objection(request.Param(Key::KEY_Password)))
-        return Decline(request, *objection);
-    if (request.web.passwords.IsBusy(request.call.address)) return Decline(request, kTryLater);
+    const QString password = request.Param(Key::KEY_Password);
+    if (const auto objection = Passwords::Objection(password)) return Decline(request, *objection);
 
-    // Counted before the outcome is known, or guesses sent all at once would all be tried. By address and name, so that
-    // nobody can lock another player out; and by name alone with a delay that ends, for guesses from many addresses.
-    const QString& address = request.call.address;
-    const QString attemptKey = address + ' ' + AccountKey(userName);
-    if (request.web.loginsByName.IsExhausted(attemptKey)) return Decline(request, kTooManyAttempts);
-    if (const Millis wait = request.web.guessesByName.WaitFor(AccountKey(userName), address); wait > Millis(0)) {
-        return Decline(request, TooManyGuesses(wait));
+    // A device from which the account has logged in goes past every bound with its key, and needs no slow hash while
+    // the password is the one it logged in with then.
+    using Proof = Accounts::DeviceProof;
+    const auto account = request.store.accounts.FindByUserName(userName);
+    const Proof proof =
+        account ? request.store.accounts.ProveDevice(account->id, request.Param(Key::KEY_DeviceKey), password)
+                : Proof::kNone;
+    // Strangers' tries stay counted: they are not the owner's.
+    if (proof == Proof::kAndPassword) return Accept(request, *account, password);
+    if (const auto refusal = Bound(request, userName, account, proof == Proof::kDevice)) {
+        return Decline(request, *refusal);
     }
-    // Said before the password is hashed, though only the registration itself takes from the allowance.
-    if (!request.store.accounts.FindByUserName(userName) && request.web.newAccountsByAddress.IsExhausted(address)) {
-        return Decline(request, kTooManyAccounts);
-    }
-    request.web.loginsByName.Count(attemptKey);
-    request.web.guessesByName.Count(AccountKey(userName));
-    CheckPassword(request, userName, attemptKey);
+    CheckPassword(request, userName, request.call.address + ' ' + BoundKey(userName, account));
 }
 
 void LogInToPractise(const Request& request, const QString& deviceId) {
@@ -193,7 +229,6 @@ void LogInSocially(const Request& request, const QString& deviceId) {
 }
 
 void Route(const Request& request) {
-    if (request.web.failedLoginsByAddress.IsExhausted(request.call.address)) return Decline(request, kTooManyAttempts);
     if (IsPlaying(request, request.call.userId)) return AnswerAlreadyPlaying(request);
     if (std::ranges::any_of(request.call.params, [](const QString& text) { return text.size() > kMaxFieldLength; })) {
         return Decline(request, "These login details are too long");
@@ -201,6 +236,7 @@ void Route(const Request& request) {
 
     const bool social = !request.Param(Key::KEY_FacebookId).isEmpty();
     if (!social && request.Param(Key::KEY_UserType) != "Practice") return LogInWithPassword(request);
+    if (request.web.failedLoginsByAddress.IsExhausted(request.call.address)) return Decline(request, kTooManyAttempts);
 
     const QString deviceId = request.Param(Key::KEY_DeviceId);
     if (deviceId.isEmpty()) return Decline(request, "This device has no id");
