@@ -24,9 +24,11 @@ constexpr std::array kFigures{
     Figure{"frame_p99_ms", FrameMilliseconds},
     Figure{"idle_cpu_percent", IdlePercent},
     Figure{"login_idle_cpu_percent", LoginIdlePercent},
+    Figure{"login_rss_mb", LoginMegabytes},
+    Figure{"login_rss_mb_4k", LoginMegabytes4k},
 };
 
-constexpr Effort kFull{.starts = 9, .playedHands = 3, .warmHands = 50, .allHands = 500, .idleSeconds = 10};
+constexpr Effort kFull{.starts = 5, .playedHands = 3, .warmHands = 50, .allHands = 500, .idleSeconds = 10};
 constexpr Effort kQuick{.starts = 1, .playedHands = 1, .warmHands = 1, .allHands = 2, .idleSeconds = 1};
 
 // Each figure has a process of its own, so that none inherits the memory or the warm caches of another.

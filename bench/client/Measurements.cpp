@@ -118,3 +118,28 @@ double LoginIdlePercent(const Effort& effort) {
     game.GoToLogin();
     return IdleSeconds(effort.idleSeconds);
 }
+
+namespace {
+
+// Once the login screen has drawn a few turns of its wheel, at a window of that size.
+double LoginMegabytes(QSize window) {
+    constexpr double kTurningSeconds = 2;
+
+    LiveGame game(kBriskClock);
+    Engine::Get().Window().resize(window);
+    game.GoToLogin();
+    game.Wait(kTurningSeconds * kBriskClock);
+    const double resident = ResidentMegabytes();
+    std::fprintf(stderr, "login: %.1f MB at %d x %d\n", resident, window.width(), window.height());
+    return resident;
+}
+
+}  // namespace
+
+double LoginMegabytes(const Effort& /*effort*/) {
+    return LoginMegabytes(QSize(1280, 720));
+}
+
+double LoginMegabytes4k(const Effort& /*effort*/) {
+    return LoginMegabytes(QSize(3840, 2160));
+}

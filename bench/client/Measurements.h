@@ -16,3 +16,6 @@ double GrowthPercent(const Effort& effort);
 double FrameMilliseconds(const Effort& effort);
 double IdlePercent(const Effort& effort);
 double LoginIdlePercent(const Effort& effort);
+// Resident on the login screen, in a window of 1280 x 720 and of 3840 x 2160.
+double LoginMegabytes(const Effort& effort);
+double LoginMegabytes4k(const Effort& effort);

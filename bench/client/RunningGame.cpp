@@ -50,6 +50,7 @@ RunningGame::RunningGame(double clockSpeed)
           {.botsFillTo = kSeats}) {}
 
 void RunningGame::Launch(Peripherals peripherals) {
+    desktop_.AwaitServer();
     application_.emplace(desktop_.GetSettings(), std::move(peripherals));
     application_->GetEngine().Window().show();
 }

@@ -38,14 +38,16 @@ Application::Application(const Settings& settings, Peripherals peripherals)
       purchases_(make_unique<TestStore>(settings.dataFolder + "/test-store-receipts")),
       push_(make_unique<RoomPushService>(*rooms_)),
       picker_(std::move(peripherals.picker)) {
+    // From the first frame on, before the controller that heeds the setting stands up.
+    Log::SetEnabled(settings.debugLog);
     WarmUp(engine_.Window());
     engine_.OnServicePoint.Add(&engine_, [this] { rooms_->Dispatch(); });
 
-    engine_.LongLivedLayer().Instantiate("long_lived");
-    if (settings.showFrameRate) engine_.LongLivedLayer().Instantiate("frame_rate");
-
-    engine_.LoadScene(SplashSceneScript::kScene);
-    engine_.Step();
+    // The splash needs nothing else to be drawn, and its first frame is up before the rest stands up behind it.
+    engine_.ShowFirst(SplashSceneScript::kScene, [this, showFrameRate = settings.showFrameRate] {
+        engine_.LongLivedLayer().Instantiate("long_lived");
+        if (showFrameRate) engine_.LongLivedLayer().Instantiate("frame_rate");
+    });
 }
 
 void Application::ShowBooksFailed() {

@@ -25,7 +25,8 @@ struct Peripherals {
     std::uint64_t randomSeed = std::random_device{}();
 };
 
-// The whole game, wired up and standing at its splash screen. Its owner shows the window and drives the engine.
+// The whole game, wired up and showing its splash screen, which starts in the first step with the objects that outlive
+// every scene. Its owner shows the window and drives the engine.
 class Application {
 public:
     Application(const Settings& settings, Peripherals peripherals);

@@ -65,19 +65,25 @@ void Desktop::HostOrJoin(const backend::DealerOptions& dealer) {
                                                         .web = {.honourTestReceipts = true},
                                                         .dealer = dealer},
                                              .inGameWindow = true,
-                                             .onBooksFailed = [this](const QString& reason) {
-                                                 QMetaObject::invokeMethod(
-                                                     &here_,
-                                                     [this, reason] {
-                                                         booksFailed_ = reason;
-                                                         if (showBooksFailed_) showBooksFailed_(reason);
-                                                     },
-                                                     Qt::QueuedConnection);
-                                             }});
+                                             .onBooksFailed =
+                                                 [this](const QString& reason) {
+                                                     QMetaObject::invokeMethod(
+                                                         &here_,
+                                                         [this, reason] {
+                                                             booksFailed_ = reason;
+                                                             if (showBooksFailed_) showBooksFailed_(reason);
+                                                         },
+                                                         Qt::QueuedConnection);
+                                                 },
+                                             .openInBackground = true});
     } catch (const backend::PortInUse&) {
         if (!IsGameServer(AddressOfListener(settings_.listen))) throw;
     }
     settings_.server = AddressOfListener(server_ ? server_->Address() : settings_.listen).toString();
+}
+
+void Desktop::AwaitServer() {
+    if (server_) server_->AwaitOpening();
 }
 
 void Desktop::OnBooksFailed(const QObject& listener, std::function<void(const QString& reason)> show) {

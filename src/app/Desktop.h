@@ -18,6 +18,8 @@ public:
     Peripherals NewPeripherals() const;
     // Null unless this window is the host.
     backend::HostedServer* Server() { return server_ ? &*server_ : nullptr; }
+    // The hosted server opens its books while the window opens. Returns once they are open; throws StartError.
+    void AwaitServer();
     // Called on this thread if the hosted server's books fail, which stops it, with a line that says why; at once if
     // they have. Never once the listener has gone, as what it shows may go with it.
     void OnBooksFailed(const QObject& listener, std::function<void(const QString& reason)> show);

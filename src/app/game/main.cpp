@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QTimer>
 #include <cstdio>
 
 #include "app/Desktop.h"
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr QSize kIconPixels{128, 128};
+constexpr std::chrono::milliseconds kMostWaitForFirstFrame{250};
 
 int Play(int& argc, char** argv, const Settings& settings) {
     const bool hasDisplay = std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
@@ -24,6 +26,8 @@ int Play(int& argc, char** argv, const Settings& settings) {
     const QGuiApplication qt(argc, argv);
     Desktop desktop(settings);
     if (!hasDisplay) throw StartError("there is no display to open a window on");
+    // The pictures of the first frame are drawn on other cores while its scene loads, as the last start asked for them.
+    Picture::Foresee(desktop.GetSettings().dataFolder + "/first-frame-pictures");
 
     ChooseRenderer();
     const auto icon = Picture("app_icon").StartRender(kIconPixels);
@@ -35,8 +39,18 @@ int Play(int& argc, char** argv, const Settings& settings) {
     Engine& engine = application.GetEngine();
     engine.Window().setTitle("Teen Patti");
     engine.Window().setIcon(QPixmap::fromImage(icon.get()));
+    desktop.AwaitServer();
     engine.Window().show();
-    engine.RunInRealTime(settings.clockSpeed);
+
+    // The first step stands up what the splash's first frame did not need, so it waits for that frame, but not for
+    // ever: a window that opens hidden draws nothing.
+    const auto play = [&engine, speed = settings.clockSpeed, started = std::make_shared<bool>(false)] {
+        if (std::exchange(*started, true)) return;
+        Picture::KeepForesight();
+        engine.RunInRealTime(speed);
+    };
+    QObject::connect(&engine.Window(), &QQuickWindow::frameSwapped, &engine, play, Qt::SingleShotConnection);
+    QTimer::singleShot(kMostWaitForFirstFrame, &engine, play);
     return QGuiApplication::exec();
 }
 

@@ -51,8 +51,11 @@ public:
           onBooksFailed_(options.onBooksFailed),
           inGameWindow_(options.inGameWindow) {
         if (!(options.clockSpeed >= 0)) throw StartError("the clock cannot run backwards");
-        ClientAddresses addresses(options.trustedProxies);
+        addresses_.emplace(options.trustedProxies);
         Listen(options.listen);
+    }
+
+    void Open(const HostOptions& options) {
         Claim(options.server.dataFolder);
         try {
             game_.Open(options, acceptor_, [this](const QString& reason) {
@@ -72,7 +75,7 @@ public:
             throw StartError(
                 QStringLiteral("cannot use the data in %1: %2").arg(options.server.dataFolder, error.what()));
         }
-        sockets_ = std::make_shared<SocketBudget>(game_.ClientLimits(), std::move(addresses));
+        sockets_ = std::make_shared<SocketBudget>(game_.ClientLimits(), std::move(*addresses_));
         Accept();
     }
 
@@ -92,6 +95,11 @@ public:
     void Stop() {
         if (inGameWindow_) SayFarewell();
         game_.Io().stop();
+    }
+    // A step asked of a server that never opened returns at once.
+    void EndUnopened() {
+        const std::lock_guard lock(running_);
+        ended_ = true;
     }
 
     void Advance(Millis time) {
@@ -162,6 +170,8 @@ private:
     Acceptor acceptor_{game_.Io()};
     IoTimer pause_{game_.Io()};
     std::shared_ptr<BodyBudget> bodies_ = std::make_shared<BodyBudget>();
+    // Read with the options, and handed on once the books are open.
+    std::optional<ClientAddresses> addresses_;
     std::shared_ptr<SocketBudget> sockets_;
 };
 
@@ -170,7 +180,26 @@ HostedServer::HostedServer(const HostOptions& options) : listener_(std::make_uni
     const QString host = QString::fromStdString(endpoint.address().to_string());
     port_ = endpoint.port();
     address_ = (endpoint.address().is_v6() ? '[' + host + ']' : host) + ':' + QString::number(port_);
-    thread_ = std::thread([this] { listener_->Run(); });
+
+    std::promise<void> opening;
+    opened_ = opening.get_future().share();
+    thread_ = std::thread([this, options, opening = std::move(opening)]() mutable {
+        try {
+            listener_->Open(options);
+        } catch (...) {
+            listener_->EndUnopened();
+            return opening.set_exception(std::current_exception());
+        }
+        opening.set_value();
+        listener_->Run();
+    });
+    if (options.openInBackground) return;
+    try {
+        AwaitOpening();
+    } catch (...) {
+        thread_.join();
+        throw;
+    }
 }
 
 HostedServer::~HostedServer() {

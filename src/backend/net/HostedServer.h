@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <future>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -32,6 +33,8 @@ struct HostOptions {
     // called on its thread once every client has been told and let go, or a few seconds after the failure whatever is
     // still attached then, with a line fit to show.
     std::function<void(const QString& reason)> onBooksFailed;
+    // The constructor returns once the port is taken, and the books are opened on the server's thread meanwhile.
+    bool openInBackground = false;
 };
 
 // Its text is one line, fit to show.
@@ -48,9 +51,13 @@ public:
 // The whole server, WebSocket and HTTP on one port, on a thread of its own for as long as this object lives.
 class HostedServer {
 public:
-    // Returns once it is listening, having created the data folder if need be. Throws StartError.
+    // Returns once it is listening, having created the data folder and opened the books if need be, unless they are
+    // opened in the background. Throws StartError.
     explicit HostedServer(const HostOptions& options);
     ~HostedServer();
+
+    // Returns once the books are open. Throws StartError when they could not be.
+    void AwaitOpening() { opened_.get(); }
 
     // HOST:PORT, with the port that was taken.
     const QString& Address() const { return address_; }
@@ -63,6 +70,7 @@ private:
     class Listener;
 
     std::unique_ptr<Listener> listener_;
+    std::shared_future<void> opened_;
     QString address_;
     int port_ = 0;
     std::thread thread_;

@@ -50,14 +50,26 @@ Engine& Engine::Get() {
     return *running;
 }
 
+void Engine::ShowFirst(const QString& name, std::function<void()> standUp) {
+    components_.Hold(true);
+    sceneHeld_ = true;
+    standUp_ = std::move(standUp);
+    SwitchScene(name);
+}
+
 void Engine::Step() {
     clock_.Tick();
     backKeyDown_ = std::exchange(backKeyPressed_, false);
+    if (standUp_) {
+        // What it stands up comes first; whatever joined the scene before the first step waits with it.
+        components_.Hold(false);
+        Guarded("StandUp", std::exchange(standUp_, {}));
+    }
     components_.AdmitNewcomers();
     components_.StartPending();
 
     // Callbacks that arrive while a scene is on its way are meant for that scene.
-    if (!pendingScene_) {
+    if (!pendingScene_ && !sceneHeld_) {
         OnServicePoint();
         dispatcher_.RunQueued();
         components_.StartPending();
@@ -74,6 +86,12 @@ void Engine::Step() {
 
     DestroyDoomed();
     if (pendingScene_) Guarded("LoadScene", [this] { SwitchScene(*std::exchange(pendingScene_, {})); });
+    if (std::exchange(sceneHeld_, false)) {
+        components_.Hold(false);
+        components_.Release();
+        components_.AdmitNewcomers();
+        components_.StartPending();
+    }
 }
 
 void Engine::RunInRealTime(double speed) {

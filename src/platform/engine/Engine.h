@@ -31,6 +31,9 @@ public:
 
     // Loads "scenes/NAME.qml", of whichever folder, at the end of the frame.
     void LoadScene(const QString& name) { pendingScene_ = name; }
+    // Loads the first scene at once, to be drawn before anything lives. The first step begins with standUp, which makes
+    // what the scene needs, and ends with the scene's start, as for a scene loaded in that step.
+    void ShowFirst(const QString& name, std::function<void()> standUp);
     const QString& ActiveScene() const { return activeScene_; }
     Ref<SceneObject> SceneRoot() const { return sceneRoot_; }
     // Drawn above the scene, and untouched by scene loads.
@@ -85,6 +88,8 @@ private:
     Ref<SceneObject> sceneRoot_;
     QString activeScene_;
     std::optional<QString> pendingScene_;
+    std::function<void()> standUp_;
+    bool sceneHeld_ = false;
     std::vector<Ref<QObject>> doomed_;
 
     double fixedTime_ = 0;

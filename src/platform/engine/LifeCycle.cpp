@@ -23,8 +23,15 @@ void CollectComponents(QObject& object, std::vector<Ref<SceneComponent>>& found)
 }  // namespace
 
 void LifeCycle::Register(SceneComponent& component) {
+    if (holding_) return held_.push_back(&component);
     component.order_ = ++registered_;
     newcomers_.push_back(&component);
+}
+
+void LifeCycle::Release() {
+    for (SceneComponent* component : std::exchange(held_, {})) {
+        if (component) Register(*component);
+    }
 }
 
 void LifeCycle::AdmitNewcomers() {

@@ -14,6 +14,10 @@ public:
     void Register(SceneComponent& component);
     // Begins the life of the components that have been completed since the last call.
     void AdmitNewcomers();
+    // Components declared while holding wait until the release, and count as declared then, after those declared in
+    // between.
+    void Hold(bool holding) { holding_ = holding; }
+    void Release();
 
     // Holds the hooks back until a change of visibility has spread through the whole tree.
     void WithBatchedChanges(const std::function<void()>& change);
@@ -35,6 +39,8 @@ private:
     void CallRunning(const std::function<void(SceneComponent&)>& hook);
 
     std::uint64_t registered_ = 0;
+    bool holding_ = false;
+    Components held_;
     Components newcomers_;
     Components enabled_;
     Components* batch_ = nullptr;

@@ -28,6 +28,11 @@ public:
     QImage Render(QSize pixels) const { return StartRender(pixels).get(); }
     Rendering StartRender(QSize pixels) const;
 
+    // Starts the renderings that the file lists, and lists there anew those asked for from now until KeepForesight: a
+    // start can draw what its first frame will need before its scene has told it.
+    static void Foresee(const QString& file);
+    static void KeepForesight();
+
 private:
     QString path_;
     QImage image_;

@@ -6,12 +6,21 @@
 
 namespace {
 
-void Tint(QImage& image, QColor color) {
+void Tint(std::span<QRgb> pixels, QColor color) {
     const QRgb tint = qPremultiply(color.rgba());
-    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), image.sizeInBytes() / sizeof(QRgb))) {
+    for (QRgb& pixel : pixels) {
         pixel = qRgba(qRed(pixel) * qRed(tint) / 255, qGreen(pixel) * qGreen(tint) / 255,
                       qBlue(pixel) * qBlue(tint) / 255, qAlpha(pixel) * qAlpha(tint) / 255);
     }
+}
+
+void Tint(QImage& image, QColor color) {
+    if (image.format() == QImage::Format_Indexed8) {
+        QList<QRgb> colours = image.colorTable();
+        Tint(colours, color);
+        return image.setColorTable(colours);
+    }
+    Tint(std::span(reinterpret_cast<QRgb*>(image.bits()), image.sizeInBytes() / sizeof(QRgb)), color);
 }
 
 }  // namespace

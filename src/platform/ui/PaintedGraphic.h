@@ -18,9 +18,10 @@ signals:
 
 protected:
     virtual QRectF PaintedRect() const { return boundingRect(); }
+    double PixelsPerUnit() const;
     // Every graphic of a frame is told what is coming before the first is painted, so slow ones can work side by side.
     virtual void Prepare(QSize /*pixels*/) {}
-    // With premultiplied alpha.
+    // With premultiplied alpha, at four bytes a pixel or one byte with a table of colours.
     virtual QImage Paint(QSize pixels) = 0;
 
     void geometryChange(const QRectF& now, const QRectF& before) override;
@@ -30,7 +31,6 @@ protected:
 private:
     void Repaint();
     QSize Pixels() const;
-    double PixelsPerUnit() const;
 
     double detail_ = 1;
 };

@@ -21,8 +21,8 @@ SceneObject {
         height: 36
         face: "well"
 
-        // Holds the fill amount; the plate below draws it with round ends.
-        Sprite { id: bar; objectName: "bar" }
+        // Holds the fill amount, empty until the bar starts; the plate below draws it with round ends.
+        Sprite { id: bar; objectName: "bar"; fill: 0 }
 
         Panel {
             x: 6

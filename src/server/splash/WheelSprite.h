@@ -1,17 +1,22 @@
 #pragma once
 
-#include <map>
+#include <memory>
 
 #include "platform/ui/Sprite.h"
 
-// A round picture that turns about its centre. Each turn is painted into the sprite's own pixels, which the window
-// only copies: an item turned by the window would be interpolated anew in every frame, with all that its corners
-// sweep over repainted too. The turn is shown in steps, and each step's pixels are kept while the sprite is shown.
+// A round picture in one colour that turns about its centre. Each turn is painted into the sprite's own pixels, which
+// the window only copies: an item turned by the window would be interpolated anew in every frame, with all that its
+// corners sweep over repainted too. The turn is shown in steps.
+//
+// The picture must look the same turned by a quarter and mirrored left to right, as a wheel of petals does. Then the
+// top right quarter of a step, at one byte a pixel, gives the whole of that step and of its mirror image by exact moves
+// of pixels. The quarters of half the steps are drawn once on other cores, and cost as much as two whole drawings at
+// one byte a pixel; a new step costs only the moves.
 class WheelSprite : public Sprite {
     Q_OBJECT
     // Counter-clockwise in degrees, as a scene object's angle.
     Q_PROPERTY(double turn READ Turn WRITE SetTurn NOTIFY turnChanged)
-    // The picture looks the same turned by a whole turn over this.
+    // The picture looks the same turned by a whole turn over this, a multiple of four.
     Q_PROPERTY(int symmetry MEMBER symmetry_ NOTIFY lookChanged)
     // The turns that are drawn within that part of a turn; the others are shown at the nearest.
     Q_PROPERTY(int steps MEMBER steps_ NOTIFY lookChanged)
@@ -25,22 +30,30 @@ public:
     // The turn that is drawn.
     double ShownTurn() const;
 
+    // The whole of a step from its top right quarter, turned by quarters and, if asked, mirrored left to right. The
+    // quarter has one byte a pixel, and the whole has that or four.
+    static QImage Whole(const QImage& quarter, bool mirrored, QImage::Format format);
+
 signals:
     void turnChanged();
 
 protected:
+    QRectF PaintedRect() const override;
     void Prepare(QSize pixels) override;
     QImage Paint(QSize pixels) override;
 
 private:
+    struct Quarters;
+
     int StepOf(double degrees) const;
     double StepDegrees() const { return 360.0 / std::max(symmetry_, 1) / Steps(); }
     int Steps() const { return std::max(steps_, 1); }
     void Forget();
 
     double turn_ = 0;
-    int symmetry_ = 1;
+    int symmetry_ = 4;
     int steps_ = 360;
-    QImage upright_;
-    std::map<int, QImage> turned_;
+    std::shared_ptr<Quarters> quarters_;
+    int shownStep_ = -1;
+    QImage shown_;
 };

@@ -44,6 +44,21 @@ TEST_F(Sockets, AClientGetsItsLoginBackWhenTheServerIsBack) {
     EXPECT_TRUE(talker->Ask("GetProfile"));
 }
 
+// As the game hosts it, so that its window opens meanwhile.
+TEST_F(Sockets, BooksOpenedInTheBackgroundServeOnceOpenAndSayWhyTheyCouldNotBe) {
+    backend::HostOptions options = Options();
+    options.openInBackground = true;
+    Host(options);
+    server->AwaitOpening();
+    EXPECT_TRUE(HonestTablePlaysOn());
+
+    // Its port is taken before its books are looked at.
+    backend::HostedServer second(options);
+    EXPECT_NE(second.Port(), server->Port());
+    EXPECT_THROW(second.AwaitOpening(), backend::StartError);
+    second.Advance(1ms);
+}
+
 TEST_F(Sockets, OnlyAWindowThatHostsTheServerSaysWhyItHasGone) {
     for (const bool inGameWindow : {false, true}) {
         backend::HostOptions options = Options();

@@ -94,6 +94,7 @@ private:
         Settings settings = Options::Parse(QStringList{"teenpatti"} + options, {}).settings;
         settings.clockSpeed = backend::HostOptions::kSteppedClock;
         desktop_.emplace(settings);
+        desktop_->AwaitServer();
 
         auto line = std::make_unique<SteppedLine>();
         line_ = line.get();

@@ -41,6 +41,24 @@ TEST_F(EngineLayer, ASceneIsCreatedAndEnabledBeforeAnythingStartsAndGoesAtTheEnd
     EXPECT_TRUE(Diary().startsWith("a:disable b:disable a:destroy b:destroy a:create"));
 }
 
+// As the splash is drawn before the objects that outlive every scene stand up behind it.
+TEST_F(EngineLayer, AFirstSceneIsDrawnBeforeItLivesAndStartsAsIfLoadedInTheFirstStep) {
+    engine_.OnServicePoint.Add(&engine_, [] { Probe::diary << "services"; });
+    const auto lasting = std::make_shared<QQmlComponent>(&engine_.Qml());
+    lasting->setData("import TeenPatti\nSceneObject { Probe { objectName: 'c' } }", QUrl());
+    engine_.ShowFirst("probes", [&, lasting] {
+        Probe::diary << "standUp";
+        engine_.Instantiate(*lasting, engine_.LongLivedLayer());
+    });
+    EXPECT_TRUE(engine_.SceneRoot() && engine_.SceneRoot()->isVisible());
+    EXPECT_EQ(Diary(), "");
+
+    StepFrame();
+    EXPECT_EQ(Diary(), "standUp c:create c:enable c:start a:create b:create a:enable b:enable a:start b:start");
+    StepFrame();
+    EXPECT_EQ(Diary(), "services");
+}
+
 TEST_F(EngineLayer, AHiddenComponentWaitsAndThenFollowsItsParents) {
     const auto root = Show("SceneObject { active: false; SceneObject { Probe { objectName: 'p' } } }");
     StepFrame();

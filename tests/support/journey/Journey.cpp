@@ -42,6 +42,8 @@ void Journey::Launch(Peripherals peripherals) {
     Quit();
     line_ = dynamic_cast<LinkTransport*>(peripherals.roomTransport.get());
     application_.emplace(settings, std::move(peripherals));
+    // The program draws the splash before this step; a test wants what outlives every scene at once.
+    application_->GetEngine().Step();
     OpenWindow();
 }
 
