@@ -1,13 +1,10 @@
 import QtQuick
 import TeenPatti
-import "../login"
 import "../splash"
 
 SceneObject {
     SplashSceneScript {
         _ProgressImage: bar
-        _ProgressText: caption
-        _versionText: version
     }
 
     Backdrop {}
@@ -33,14 +30,4 @@ SceneObject {
             edgeWidth: 0
         }
     }
-
-    WaitingLabel {
-        id: caption
-        objectName: "caption"
-        y: 944
-        height: 56
-        size: Theme.textLarge
-    }
-
-    VersionLabel { id: version }
 }

@@ -37,6 +37,10 @@ void SplashSceneScript::OnEnable() {
 }
 
 void SplashSceneScript::OnStart() {
+    // Both are empty until now, and the first text on screen is what loads the fonts: the slowest part of a first
+    // frame, which is up before the script starts.
+    ProgressText = qobject_cast<Label*>(Object()->Instantiate("splash_caption").get());
+    versionText = qobject_cast<Label*>(Object()->Instantiate("splash_version").get());
     Lang::Load(SavedText(PlayerConfig::kLanguage, Lang::kDefaultLanguage));
     versionText->SetText(Lang::VersionText());
     VLog::d("version", Device::kAppVersion);

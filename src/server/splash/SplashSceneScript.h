@@ -16,8 +16,9 @@ public:
     static inline const QString CONNECTING_SERVER = "Connecting to server";
 
     SCENE_REF(Sprite, ProgressImage)
-    SCENE_REF(Label, ProgressText)
-    SCENE_REF(Label, versionText)
+    // Stood up when the script starts; see OnStart.
+    Ref<Label> ProgressText;
+    Ref<Label> versionText;
     SCENE_REF_OPTIONAL(Label, text)
     SCENE_REF_OPTIONAL(Sprite, Source)
     SCENE_REF_OPTIONAL(Sprite, Target)
