@@ -27,7 +27,7 @@ int Play(int& argc, char** argv, const Settings& settings) {
     Desktop desktop(settings);
     if (!hasDisplay) throw StartError("there is no display to open a window on");
     // The pictures of the first frame are drawn on other cores while its scene loads, as the last start asked for them.
-    Picture::Foresee(desktop.GetSettings().dataFolder + "/first-frame-pictures");
+    Picture::Foresee(desktop.GetSettings().dataFolder);
 
     ChooseRenderer();
     const auto icon = Picture("app_icon").StartRender(kIconPixels);

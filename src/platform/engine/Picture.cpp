@@ -1,8 +1,11 @@
 #include "platform/engine/Picture.h"
 
 #include <QCache>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QSaveFile>
 #include <QSvgRenderer>
 #include <QThreadPool>
 #include <QXmlStreamReader>
@@ -50,8 +53,9 @@ Picture::Rendering InBackground(std::function<QImage()> render) {
 }
 
 struct Foresight {
-    QString file;
+    QString folder;
     QStringList asked;
+    QStringList keptNames;
 };
 
 std::optional<Foresight>& Recording() {
@@ -59,27 +63,116 @@ std::optional<Foresight>& Recording() {
     return recording;
 }
 
+QString AskedLine(const QString& path, QSize pixels) {
+    return QString("%1 %2 %3").arg(path).arg(pixels.width()).arg(pixels.height());
+}
+
+// The drawings that the first frame asked for are kept at their size, so that the next start reads them instead of
+// drawing them, which takes longer than everything else before that frame.
+QString KeptFolder(const QString& dataFolder) {
+    return dataFolder + "/first-frame-drawings";
+}
+
+QString KeptName(const QString& path, QSize pixels) {
+    return QString("%1@%2x%3").arg(QString(path).replace('/', '-')).arg(pixels.width()).arg(pixels.height());
+}
+
+// What a kept drawing is of, down to the art and the Qt that drew it, before its pixels: premultiplied, in the
+// machine's own byte order.
+QByteArray KeptHeader(const QString& path, QSize pixels) {
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    if (QFile art(FileOf(path)); art.open(QIODevice::ReadOnly)) digest.addData(art.readAll());
+    digest.addData(QByteArrayView(qVersion()));
+    return QString("teenpatti drawing %1 %2x%3 %4\n")
+        .arg(path)
+        .arg(pixels.width())
+        .arg(pixels.height())
+        .arg(QString::fromLatin1(digest.result().toHex()))
+        .toUtf8();
+}
+
+qsizetype BytesOf(QSize pixels) {
+    return qsizetype{pixels.width()} * pixels.height() * 4;
+}
+
+// Nothing unless the file is the drawing that its header describes.
+QImage ReadKept(const QString& folder, const QString& path, QSize pixels) {
+    QFile kept(folder + '/' + KeptName(path, pixels));
+    const QByteArray header = KeptHeader(path, pixels);
+    if (!kept.open(QIODevice::ReadOnly) || kept.size() != header.size() + BytesOf(pixels) ||
+        kept.read(header.size()) != header) {
+        return {};
+    }
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (image.sizeInBytes() != BytesOf(pixels)) return {};
+    const qsizetype read = kept.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes());
+    return read == image.sizeInBytes() ? image : QImage();
+}
+
+// A start that is stopped at its first frame has kept what it drew all the same.
+void Keep(const QString& folder, const QString& path, const QImage& image) {
+    if (!QDir(folder).mkpath(".")) return;
+    QSaveFile kept(folder + '/' + KeptName(path, image.size()));
+    if (!kept.open(QIODevice::WriteOnly)) return;
+    kept.write(KeptHeader(path, image.size()));
+    kept.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+    kept.commit();
+}
+
+QImage DrawOrRead(const QString& keptFolder, const QString& path, QSize pixels) {
+    if (keptFolder.isEmpty()) return Draw(path, pixels);
+    if (QImage kept = ReadKept(keptFolder, path, pixels); !kept.isNull()) return kept;
+    QImage drawn = Draw(path, pixels);
+    Keep(keptFolder, path, drawn);
+    return drawn;
+}
+
+QCache<QString, Picture::Rendering>& Drawings() {
+    static QCache<QString, Picture::Rendering> drawings(kCachedPixels);
+    return drawings;
+}
+
+Picture::Rendering Drawing(const QString& path, QSize pixels) {
+    QCache<QString, Picture::Rendering>& cache = Drawings();
+    const QString key = QString("%1@%2x%3").arg(path).arg(pixels.width()).arg(pixels.height());
+    if (const Picture::Rendering* cached = cache.object(key)) return *cached;
+
+    const std::optional<Foresight>& recording = Recording();
+    const QString kept = recording ? KeptFolder(recording->folder) : QString();
+    const Picture::Rendering rendering = InBackground([=] { return DrawOrRead(kept, path, pixels); });
+    cache.insert(key, new Picture::Rendering(rendering), qsizetype{pixels.width()} * pixels.height());
+    return rendering;
+}
+
 }  // namespace
 
-void Picture::Foresee(const QString& file) {
+void Picture::Foresee(const QString& dataFolder) {
     constexpr int kMostPixels = 1 << 14;
-    if (QFile saved(file); saved.open(QIODevice::ReadOnly)) {
+    // A start begins with nothing drawn.
+    Drawings().clear();
+    Recording() = Foresight{dataFolder, {}, {}};
+    if (QFile saved(dataFolder + "/first-frame-pictures"); saved.open(QIODevice::ReadOnly)) {
         for (const QByteArray& line : saved.readAll().split('\n')) {
             const QList<QByteArray> words = line.split(' ');
             if (words.size() != 3) continue;
             const QSize pixels(words[1].toInt(), words[2].toInt());
             const bool fair = !pixels.isEmpty() && pixels.width() <= kMostPixels && pixels.height() <= kMostPixels;
-            if (const Picture picture(QString::fromUtf8(words[0])); picture && fair) picture.StartRender(pixels);
+            if (const Picture picture(QString::fromUtf8(words[0])); picture && fair) Drawing(picture.Path(), pixels);
         }
     }
-    Recording() = Foresight{file, {}};
 }
 
 void Picture::KeepForesight() {
     const std::optional<Foresight> recorded = std::exchange(Recording(), {});
     if (!recorded) return;
-    if (QFile saved(recorded->file); saved.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (QFile saved(recorded->folder + "/first-frame-pictures");
+        saved.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         saved.write(recorded->asked.join('\n').toUtf8());
+    }
+    // Those that were not asked for are forgotten.
+    const QDir kept(KeptFolder(recorded->folder));
+    for (const QString& name : kept.entryList(QDir::Files)) {
+        if (!recorded->keptNames.contains(name)) QFile::remove(kept.filePath(name));
     }
 }
 
@@ -99,14 +192,9 @@ Picture::Rendering Picture::StartRender(QSize pixels) const {
     if (path_.isEmpty()) return InBackground([image = image_, pixels] { return Scale(image, pixels); });
 
     if (auto& recording = Recording()) {
-        const QString asked = QString("%1 %2 %3").arg(path_).arg(pixels.width()).arg(pixels.height());
-        if (!recording->asked.contains(asked)) recording->asked << asked;
+        const QString asked = AskedLine(path_, pixels);
+        if (!recording->asked.contains(asked))
+            recording->asked << asked, recording->keptNames << KeptName(path_, pixels);
     }
-    static QCache<QString, Rendering> cache(kCachedPixels);
-    const QString key = QString("%1@%2x%3").arg(path_).arg(pixels.width()).arg(pixels.height());
-    if (const Rendering* cached = cache.object(key)) return *cached;
-
-    const Rendering rendering = InBackground([path = path_, pixels] { return Draw(path, pixels); });
-    cache.insert(key, new Rendering(rendering), qsizetype{pixels.width()} * pixels.height());
-    return rendering;
+    return Drawing(path_, pixels);
 }

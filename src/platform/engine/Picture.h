@@ -28,9 +28,11 @@ public:
     QImage Render(QSize pixels) const { return StartRender(pixels).get(); }
     Rendering StartRender(QSize pixels) const;
 
-    // Starts the renderings that the file lists, and lists there anew those asked for from now until KeepForesight: a
-    // start can draw what its first frame will need before its scene has told it.
-    static void Foresee(const QString& file);
+    // Starts the renderings that the data folder lists, and lists there anew those asked for from now until
+    // KeepForesight: a start can draw what its first frame will need before its scene has told it. Until then a
+    // drawing is read from the folder when that keeps one of the same art at that size, and KeepForesight keeps there
+    // those that were asked for.
+    static void Foresee(const QString& dataFolder);
     static void KeepForesight();
 
 private:

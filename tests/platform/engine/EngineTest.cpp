@@ -1,7 +1,10 @@
+#include <QTemporaryDir>
+#include <QThreadPool>
 #include <thread>
 
 #include "platform/engine/ClipAnimator.h"
 #include "platform/engine/EventManager.h"
+#include "platform/engine/Picture.h"
 #include "platform/engine/Probe.h"
 #include "support/stage/Stage.h"
 
@@ -234,6 +237,58 @@ TEST_F(EngineLayer, AClipMovesItsTracksAndFiresEachEventOnce) {
     Step(2);
     EXPECT_EQ(root->LocalScale(), Vec2(1, 1));
     EXPECT_EQ(Diary(), "p:turned p:end");
+}
+
+// A start reads what the last start's first frame drew, as long as it is that very drawing.
+TEST(Pictures, WhatTheFirstFrameDrewIsReadAtTheNextStartAndOnlyWhileItIsThatDrawing) {
+    const QTemporaryDir data;
+    const QSize pixels(40, 30);
+    QFile kept(data.path() + "/first-frame-drawings/logo@40x30");
+    const auto start = [&](QSize asked) {
+        Picture::Foresee(data.path());
+        QThreadPool::globalInstance()->waitForDone();
+        const QImage image = Picture("logo").Render(asked);
+        Picture::KeepForesight();
+        return image;
+    };
+    const auto change = [&](const std::function<void(QByteArray&)>& how) {
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        QByteArray bytes = kept.readAll();
+        kept.close();
+        how(bytes);
+        ASSERT_TRUE(kept.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        kept.write(bytes);
+        kept.close();
+    };
+    const QRgb marked = qRgb(0, 255, 0);
+
+    const QImage drawn = start(pixels);
+    ASSERT_TRUE(kept.exists());
+    ASSERT_NE(drawn.pixel(39, 29), marked);
+
+    // The last pixel is marked, so that it shows where a start's picture came from.
+    change([&](QByteArray& bytes) { std::memcpy(bytes.data() + bytes.size() - 4, &marked, 4); });
+    EXPECT_EQ(start(pixels).pixel(39, 29), marked);
+
+    const std::vector<std::pair<const char*, std::function<void(QByteArray&)>>> unlike = {
+        {"cut short", [](QByteArray& bytes) { bytes.chop(1); }},
+        {"of other art", [](QByteArray& bytes) { bytes[bytes.indexOf('\n') - 1] ^= 1; }},
+        {"of another size", [](QByteArray& bytes) { bytes.replace("40x30", "30x40"); }},
+    };
+    for (const auto& [what, how] : unlike) {
+        SCOPED_TRACE(what);
+        change([&](QByteArray& bytes) {
+            std::memcpy(bytes.data() + bytes.size() - 4, &marked, 4);
+            how(bytes);
+        });
+        EXPECT_EQ(start(pixels), drawn);
+        EXPECT_EQ(start(pixels), drawn) << "drawn anew, and kept again";
+    }
+
+    // A drawing that the first frame no longer asks for is forgotten.
+    start(QSize(20, 15));
+    EXPECT_FALSE(kept.exists());
+    EXPECT_TRUE(QFile::exists(data.path() + "/first-frame-drawings/logo@20x15"));
 }
 
 }  // namespace
