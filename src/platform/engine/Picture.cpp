@@ -14,6 +14,7 @@ namespace {
 
 // Keeps a deck and the effect frames; sprites on screen hold their own pixels, whatever is evicted.
 constexpr qsizetype kCachedPixels = 2 << 20;
+constexpr QRectF kWhole{0, 0, 1, 1};
 
 QString FileOf(const QString& path) {
     return ":/art/" + path + ".svg";
@@ -30,11 +31,15 @@ QSize SizeOf(const QString& path) {
     return size.isEmpty() ? QSvgRenderer(FileOf(path)).defaultSize() : size;
 }
 
-QImage Draw(const QString& path, QSize pixels) {
+QImage Draw(const QString& path, const QRectF& part, QSize pixels) {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    QSvgRenderer(FileOf(path)).render(&painter);
+    QSvgRenderer drawing(FileOf(path));
+    const QRectF whole = drawing.viewBoxF();
+    drawing.setViewBox(QRectF(whole.x() + part.x() * whole.width(), whole.y() + part.y() * whole.height(),
+                              part.width() * whole.width(), part.height() * whole.height()));
+    drawing.render(&painter);
     return image;
 }
 
@@ -120,9 +125,9 @@ void Keep(const QString& folder, const QString& path, const QImage& image) {
 }
 
 QImage DrawOrRead(const QString& keptFolder, const QString& path, QSize pixels) {
-    if (keptFolder.isEmpty()) return Draw(path, pixels);
+    if (keptFolder.isEmpty()) return Draw(path, kWhole, pixels);
     if (QImage kept = ReadKept(keptFolder, path, pixels); !kept.isNull()) return kept;
-    QImage drawn = Draw(path, pixels);
+    QImage drawn = Draw(path, kWhole, pixels);
     Keep(keptFolder, path, drawn);
     return drawn;
 }
@@ -132,16 +137,24 @@ QCache<QString, Picture::Rendering>& Drawings() {
     return drawings;
 }
 
-Picture::Rendering Drawing(const QString& path, QSize pixels) {
+Picture::Rendering Cached(const QString& key, const Picture::Rendering& rendering, QSize pixels) {
+    Drawings().insert(key, new Picture::Rendering(rendering), qsizetype{pixels.width()} * pixels.height());
+    return rendering;
+}
+
+// Parts of drawings are neither foreseen nor kept.
+Picture::Rendering Drawing(const QString& path, const QRectF& part, QSize pixels) {
     QCache<QString, Picture::Rendering>& cache = Drawings();
-    const QString key = QString("%1@%2x%3").arg(path).arg(pixels.width()).arg(pixels.height());
+    QString key = QString("%1@%2x%3").arg(path).arg(pixels.width()).arg(pixels.height());
+    if (part != kWhole) {
+        key += QString(" %1 %2 %3 %4").arg(part.x()).arg(part.y()).arg(part.width()).arg(part.height());
+    }
     if (const Picture::Rendering* cached = cache.object(key)) return *cached;
 
+    if (part != kWhole) return Cached(key, InBackground([=] { return Draw(path, part, pixels); }), pixels);
     const std::optional<Foresight>& recording = Recording();
     const QString kept = recording ? KeptFolder(recording->folder) : QString();
-    const Picture::Rendering rendering = InBackground([=] { return DrawOrRead(kept, path, pixels); });
-    cache.insert(key, new Picture::Rendering(rendering), qsizetype{pixels.width()} * pixels.height());
-    return rendering;
+    return Cached(key, InBackground([=] { return DrawOrRead(kept, path, pixels); }), pixels);
 }
 
 }  // namespace
@@ -157,7 +170,9 @@ void Picture::Foresee(const QString& dataFolder) {
             if (words.size() != 3) continue;
             const QSize pixels(words[1].toInt(), words[2].toInt());
             const bool fair = !pixels.isEmpty() && pixels.width() <= kMostPixels && pixels.height() <= kMostPixels;
-            if (const Picture picture(QString::fromUtf8(words[0])); picture && fair) Drawing(picture.Path(), pixels);
+            if (const Picture picture(QString::fromUtf8(words[0])); picture && fair) {
+                Drawing(picture.Path(), kWhole, pixels);
+            }
         }
     }
 }
@@ -180,21 +195,27 @@ Picture::Picture(const QString& path) {
     if (!path.isEmpty() && !path.contains("..") && QFile::exists(FileOf(path))) path_ = path;
 }
 
+Picture Picture::Part(const QRectF& part) const {
+    Picture picture = *this;
+    if (!path_.isEmpty()) picture.part_ = part.intersected(kWhole);
+    return picture;
+}
+
 QSize Picture::NaturalSize() const {
     if (path_.isEmpty()) return image_.size();
     static QHash<QString, QSize> sizes;
     QSize& size = sizes[path_];
     if (!size.isValid()) size = SizeOf(path_);
-    return size;
+    return QSizeF(size.width() * part_.width(), size.height() * part_.height()).toSize();
 }
 
 Picture::Rendering Picture::StartRender(QSize pixels) const {
     if (path_.isEmpty()) return InBackground([image = image_, pixels] { return Scale(image, pixels); });
 
-    if (auto& recording = Recording()) {
+    if (auto& recording = Recording(); recording && part_ == kWhole) {
         const QString asked = AskedLine(path_, pixels);
         if (!recording->asked.contains(asked))
             recording->asked << asked, recording->keptNames << KeptName(path_, pixels);
     }
-    return Drawing(path_, pixels);
+    return Drawing(path_, part_, pixels);
 }

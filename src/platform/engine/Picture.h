@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <future>
 
@@ -17,11 +18,14 @@ public:
 
     explicit operator bool() const { return !path_.isEmpty() || !image_.isNull(); }
     bool operator==(const Picture& other) const {
-        return path_ == other.path_ && image_.cacheKey() == other.image_.cacheKey();
+        return path_ == other.path_ && part_ == other.part_ && image_.cacheKey() == other.image_.cacheKey();
     }
 
     const QString& Path() const { return path_; }
     const QImage& Image() const { return image_; }
+
+    // Only this part of a drawing, in fractions of its width and height: the rest is never drawn.
+    Picture Part(const QRectF& part) const;
 
     QSize NaturalSize() const;
     // Stretched to exactly that many pixels, with premultiplied alpha.
@@ -37,5 +41,6 @@ public:
 
 private:
     QString path_;
+    QRectF part_{0, 0, 1, 1};
     QImage image_;
 };

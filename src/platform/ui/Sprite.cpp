@@ -43,6 +43,10 @@ void Sprite::SetSource(const QString& path) {
     if (!picture_ && !path.isEmpty()) qmlWarning(this) << "No picture " << path;
 }
 
+void Sprite::SetPart(const QRectF& part) {
+    if (std::exchange(part_, part) != part) emit lookChanged();
+}
+
 void Sprite::SetFill(double fill) {
     fill = std::clamp(fill, 0.0, 1.0);
     if (std::exchange(fill_, fill) != fill) emit lookChanged();
@@ -51,14 +55,14 @@ void Sprite::SetFill(double fill) {
 QRectF Sprite::PaintedRect() const {
     if (!picture_) return {};
     if (stretch_ || round_) return boundingRect();
-    QRectF fitted(QPointF(), QSizeF(picture_.NaturalSize()).scaled(size(), Qt::KeepAspectRatio));
+    QRectF fitted(QPointF(), QSizeF(Shown().NaturalSize()).scaled(size(), Qt::KeepAspectRatio));
     fitted.moveCenter(boundingRect().center());
     return fitted;
 }
 
 void Sprite::Prepare(QSize pixels) {
     prepared_ =
-        picture_.StartRender(round_ ? picture_.NaturalSize().scaled(pixels, Qt::KeepAspectRatioByExpanding) : pixels);
+        Shown().StartRender(round_ ? Shown().NaturalSize().scaled(pixels, Qt::KeepAspectRatioByExpanding) : pixels);
 }
 
 QImage Sprite::Paint(QSize pixels) {

@@ -13,6 +13,8 @@ class Sprite : public PaintedGraphic {
     Q_PROPERTY(bool round MEMBER round_ NOTIFY lookChanged)
     // Fills the item instead of keeping its proportions.
     Q_PROPERTY(bool stretch MEMBER stretch_ NOTIFY lookChanged)
+    // Shows only this part of the picture, in fractions of its width and height, and draws nothing of the rest.
+    Q_PROPERTY(QRectF part READ Part WRITE SetPart NOTIFY lookChanged)
 
 public:
     // From the left, or clockwise from the top.
@@ -22,6 +24,8 @@ public:
     const Picture& GetPicture() const { return picture_; }
     void SetPicture(const Picture& picture);
     QString Source() const { return picture_.Path(); }
+    QRectF Part() const { return part_; }
+    void SetPart(const QRectF& part);
 
     double Fill() const { return fill_; }
     void SetFill(double fill);
@@ -34,7 +38,10 @@ protected:
 private:
     void SetSource(const QString& path);
 
+    Picture Shown() const { return picture_.Part(part_); }
+
     Picture picture_;
+    QRectF part_{0, 0, 1, 1};
     Picture::Rendering prepared_;
     double fill_ = 1;
     FillMode fillMode_ = Horizontal;

@@ -7,13 +7,14 @@ Item {
     height: 240
     clip: true
 
+    // The table is 2200 wide and 760 high, centred, and shows its top 200: only that much is drawn.
     Sprite {
-        x: (parent.width - width) / 2
         y: 40
-        width: 2200
-        height: 760
+        width: parent.width
+        height: parent.height - y
         source: "table"
         stretch: true
+        part: Qt.rect((2200 - width) / 2 / 2200, 0, width / 2200, height / 760)
     }
 
     Sprite { x: 300; y: 30; width: 220; height: 209; source: "chips/pile_4" }

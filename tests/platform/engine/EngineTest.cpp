@@ -291,4 +291,25 @@ TEST(Pictures, WhatTheFirstFrameDrewIsReadAtTheNextStartAndOnlyWhileItIsThatDraw
     EXPECT_TRUE(QFile::exists(data.path() + "/first-frame-drawings/logo@20x15"));
 }
 
+TEST(Pictures, APartIsDrawnAsItLooksInTheWholeAndAloneAtItsOwnSize) {
+    const QImage whole = Picture("table").Render({400, 190});
+    const Picture part = Picture("table").Part({0.25, 0.2, 0.5, 0.4});
+    ASSERT_EQ(Picture("table").NaturalSize(), QSize(1600, 760));
+    EXPECT_EQ(part.NaturalSize(), QSize(800, 304));
+    const QImage drawn = part.Render({200, 76});
+    ASSERT_EQ(drawn.size(), QSize(200, 76));
+
+    int most = 0;
+    const QImage same = whole.copy(100, 38, 200, 76);
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb a = drawn.pixel(x, y), b = same.pixel(x, y);
+            most = std::max({most, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                             std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+        }
+    }
+    EXPECT_LE(most, 1) << "but for rounding";
+    EXPECT_EQ(Picture("table").Part({0.5, 0.5, 1, 1}).NaturalSize(), QSize(800, 380)) << "cut to the whole";
+}
+
 }  // namespace
