@@ -68,7 +68,8 @@ TEST_P(Wheel, EachStepLooksAsThePictureTurnedByItsAngle) {
                        ->GetComponent<WheelSprite>();
     const QImage upright = Picture("logo_wheel").Render({kPixels, kPixels});
 
-    for (int step = 0; step < kSteps; ++step) {
+    // The first is shown as drawn, and the last is the first again, made of a quarter.
+    for (int step = 0; step <= kSteps; ++step) {
         wheel.SetTurn(step * kStepDegrees);
         StepFrame();
         const Difference difference = Compare(OnScreen(), Turned(upright, step * kStepDegrees));

@@ -118,6 +118,7 @@ int WheelSprite::StepOf(double degrees) const {
 void WheelSprite::Forget() {
     if (quarters_) quarters_->wanted = false;
     quarters_.reset();
+    upright_ = {};
     shown_ = {};
     shownStep_ = -1;
 }
@@ -139,15 +140,15 @@ void WheelSprite::Prepare(QSize pixels) {
     if (symmetry_ % 4 != 0) qmlWarning(this) << "A wheel must look the same turned by a quarter";
     Forget();
     quarters_ = std::make_shared<Quarters>(pixels, Steps() / 2 + 1);
-    QThreadPool::globalInstance()->start(
-        [quarters = quarters_, picture = GetPicture().StartRender(pixels), degrees = StepDegrees()] {
-            const QImage upright = picture.get();
-            const QList<QRgb> shades = ShadesOf(upright);
-            for (std::size_t step = 0; step < quarters->made.size(); ++step) {
-                quarters->made[step].set_value(quarters->wanted ? TurnedQuarter(upright, step * degrees, shades)
-                                                                : QImage());
-            }
-        });
+    upright_ = GetPicture().StartRender(pixels);
+    QThreadPool::globalInstance()->start([quarters = quarters_, picture = upright_, degrees = StepDegrees()] {
+        const QImage upright = picture.get();
+        const QList<QRgb> shades = ShadesOf(upright);
+        for (std::size_t step = 0; step < quarters->made.size(); ++step) {
+            quarters->made[step].set_value(quarters->wanted ? TurnedQuarter(upright, step * degrees, shades)
+                                                            : QImage());
+        }
+    });
 }
 
 // A step past half way is the mirror image of as many steps short of a whole step of the symmetry.
@@ -155,6 +156,12 @@ QImage WheelSprite::Paint(QSize pixels) {
     Prepare(pixels);
     const int step = StepOf(turn_);
     if (step == shownStep_) return shown_;
+    // A first frame need not wait for the quarters.
+    if (step == 0 && shownStep_ < 0 && upright_.valid()) {
+        shownStep_ = step;
+        return shown_ = upright_.get();
+    }
+    upright_ = {};
     const bool mirrored = step > Steps() / 2;
     // Four bytes a pixel are the quicker to show, while they fit.
     const qsizetype quarterBytes = qsizetype{pixels.width() / 2} * (pixels.height() / 2);

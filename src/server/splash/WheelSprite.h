@@ -54,6 +54,8 @@ private:
     int symmetry_ = 4;
     int steps_ = 360;
     std::shared_ptr<Quarters> quarters_;
+    // The picture as drawn, which is the first step, until the wheel first turns.
+    Picture::Rendering upright_;
     int shownStep_ = -1;
     QImage shown_;
 };
