@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QThreadPool>
 #include <QTimer>
 #include <cstdio>
 
@@ -9,6 +10,7 @@
 #include "app/Options.h"
 #include "app/StartError.h"
 #include "platform/engine/Picture.h"
+#include "platform/engine/QmlTypes.h"
 #include "platform/engine/Renderer.h"
 
 namespace {
@@ -24,6 +26,8 @@ int Play(int& argc, char** argv, const Settings& settings) {
     // Without a display Qt would abort; the settings are checked first, as their faults are the more telling.
     if (!hasDisplay) qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication qt(argc, argv);
+    // On another core while the server stands up.
+    QThreadPool::globalInstance()->start(RegisterQmlTypes);
     Desktop desktop(settings);
     if (!hasDisplay) throw StartError("there is no display to open a window on");
     // The pictures of the first frame are drawn on other cores while its scene loads, as the last start asked for them.

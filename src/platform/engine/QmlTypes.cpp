@@ -1,5 +1,7 @@
 #include "platform/engine/QmlTypes.h"
 
+#include <mutex>
+
 namespace {
 
 std::vector<void (*)()>& PendingRegistrations() {
@@ -15,5 +17,7 @@ bool AddQmlRegistration(void (*registration)()) {
 }
 
 void RegisterQmlTypes() {
+    static std::mutex registering;
+    const std::lock_guard lock(registering);
     for (const auto registration : std::exchange(PendingRegistrations(), {})) registration();
 }

@@ -11,6 +11,7 @@ inline constexpr char kQmlModule[] = "TeenPatti";
 
 // Queues a registration until the first engine starts.
 bool AddQmlRegistration(void (*registration)());
+// Makes the registrations that are queued, from any thread; an engine that starts meanwhile waits for them.
 void RegisterQmlTypes();
 
 // In a class's .cpp: lets scenes declare it under its own name, after "import TeenPatti".
