@@ -15,17 +15,17 @@
 #include "game/states/SetPlayersState.h"
 #include "game/states/WinnerState.h"
 
+double ResidentMegabytes(const std::string& process) {
+    double allPages = 0, residentPages = 0;
+    std::ifstream("/proc/" + process + "/statm") >> allPages >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
 namespace {
 
 using Style = RunningGame::Style;
 
 constexpr double kBriskClock = 10;
-
-double ResidentMegabytes() {
-    double allPages = 0, residentPages = 0;
-    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
-    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
 
 bool IsDealOrWinnerDisplay() {
     TeenPattiController& game = *TeenPattiController::Instance;
@@ -130,7 +130,8 @@ double LoginMegabytes(QSize window) {
     game.GoToLogin();
     game.Wait(kTurningSeconds * kBriskClock);
     const double resident = ResidentMegabytes();
-    std::fprintf(stderr, "login: %.1f MB at %d x %d\n", resident, window.width(), window.height());
+    std::fprintf(stderr, "login: %.1f MB at %d x %d, where a bare window takes %.1f MB\n", resident, window.width(),
+                 window.height(), BareWindowMegabytes(window));
     return resident;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QSize>
+#include <string>
+
 // How much is measured.
 struct Effort {
     int starts;
@@ -19,3 +22,7 @@ double LoginIdlePercent(const Effort& effort);
 // Resident on the login screen, in a window of 1280 x 720 and of 3840 x 2160.
 double LoginMegabytes(const Effort& effort);
 double LoginMegabytes4k(const Effort& effort);
+// Resident in a process, by its number in /proc.
+double ResidentMegabytes(const std::string& process = "self");
+// Resident in a bare Qt Quick window of that size at its first frame, which the login's figures are read against.
+double BareWindowMegabytes(QSize window);

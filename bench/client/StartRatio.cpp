@@ -13,17 +13,12 @@ namespace {
 using Stopwatch = std::chrono::steady_clock;
 
 // The program is the one that users run. Asked to, Qt says on standard error when it has drawn a frame.
-Stopwatch::duration TimeToFirstFrame(const QString& program, const QStringList& arguments) {
+Stopwatch::duration StartUntilFirstFrame(QProcess& process, const QString& program, const QStringList& arguments) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop=true");
     environment.insert("QT_FORCE_STDERR_LOGGING", "1");
-    QProcess process;
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
-    const QScopeGuard stop([&] {
-        process.kill();
-        process.waitForFinished();
-    });
 
     const auto start = Stopwatch::now();
     process.start(QCoreApplication::applicationDirPath() + '/' + program, arguments);
@@ -31,6 +26,15 @@ Stopwatch::duration TimeToFirstFrame(const QString& program, const QStringList& 
         if (!process.waitForReadyRead()) throw std::runtime_error(program.toStdString() + " drew no frame");
     }
     return Stopwatch::now() - start;
+}
+
+Stopwatch::duration TimeToFirstFrame(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    const QScopeGuard stop([&] {
+        process.kill();
+        process.waitForFinished();
+    });
+    return StartUntilFirstFrame(process, program, arguments);
 }
 
 // The game is killed at its first frame. A player's game has quit, and left no locks to be broken.
@@ -60,4 +64,15 @@ double StartRatio(const Effort& effort) {
     std::fprintf(stderr, "start: the game %.0f ms (the very first time %.0f ms), a bare window %.0f ms\n",
                  Percentile(game, 0.5), first.count(), Percentile(bare, 0.5));
     return Percentile(game, 0.5) / Percentile(bare, 0.5);
+}
+
+double BareWindowMegabytes(QSize window) {
+    QProcess process;
+    const QScopeGuard stop([&] {
+        process.kill();
+        process.waitForFinished();
+    });
+    StartUntilFirstFrame(process, "teenpatti-bare-window",
+                         {QString::number(window.width()) + 'x' + QString::number(window.height())});
+    return ResidentMegabytes(std::to_string(process.processId()));
 }
