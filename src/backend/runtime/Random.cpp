@@ -1,10 +1,10 @@
 #include "backend/runtime/Random.h"
 
-#include <openssl/rand.h>
-
 #include <array>
 #include <bit>
 #include <stdexcept>
+
+#include "foundation/cipher/Crypto.h"
 
 namespace backend {
 
@@ -33,7 +33,8 @@ QString Random::Token() {
 }
 
 void SecureRandom::Fill(std::span<std::uint8_t> bytes) {
-    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) throw std::runtime_error("no random bytes");
+    if (OpenSsl::Get().RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1)
+        throw std::runtime_error("no random bytes");
 }
 
 void SeededRandom::Fill(std::span<std::uint8_t> bytes) {

@@ -1,12 +1,11 @@
 #include "backend/web/Passwords.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <memory>
+
+#include "foundation/cipher/Crypto.h"
 
 namespace backend {
 namespace {
@@ -33,16 +32,17 @@ std::optional<QString> Scrypt(const QString& password, int costLog2, const QStri
     const QByteArray secret = password.toUtf8();
     const QByteArray saltBytes = salt.toLatin1();
     QByteArray key(kKeyBytes, '\0');
-    const int status =
-        EVP_PBE_scrypt(secret.constData(), secret.size(), reinterpret_cast<const unsigned char*>(saltBytes.constData()),
-                       saltBytes.size(), std::uint64_t{1} << costLog2, kBlockSize, kLanes, kMaxMemory,
-                       reinterpret_cast<unsigned char*>(key.data()), key.size());
+    const int status = OpenSsl::Get().EVP_PBE_scrypt(
+        secret.constData(), secret.size(), reinterpret_cast<const unsigned char*>(saltBytes.constData()),
+        saltBytes.size(), std::uint64_t{1} << costLog2, kBlockSize, kLanes, kMaxMemory,
+        reinterpret_cast<unsigned char*>(key.data()), key.size());
     if (status != 1) return std::nullopt;
     return QStringList{"scrypt", QString::number(costLog2), salt, key.toHex()}.join(':');
 }
 
 bool EqualInConstantTime(const QString& one, const QString& other) {
-    return one.size() == other.size() && CRYPTO_memcmp(one.data(), other.data(), one.size() * sizeof(QChar)) == 0;
+    return one.size() == other.size() &&
+           OpenSsl::Get().CRYPTO_memcmp(one.data(), other.data(), one.size() * sizeof(QChar)) == 0;
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 #include "foundation/cipher/Encoder.h"
 
-#include <openssl/evp.h>
-
 #include <QStringConverter>
 #include <array>
-#include <memory>
+
+#include "foundation/cipher/Crypto.h"
 
 namespace {
 
@@ -23,23 +22,17 @@ void Check(int status) {
 }
 
 QByteArray Aes(Direction direction, const QByteArray& input) {
+    const OpenSsl& openSsl = OpenSsl::Get();
     const QByteArray phrase = Encoder::SecurityKey.toUtf8();
     std::array<unsigned char, kKeySize + kBlockSize> keyAndIv{};
-    Check(PKCS5_PBKDF2_HMAC_SHA1(phrase.constData(), phrase.size(), Unsigned(Encoder::Salt), Encoder::Salt.size(),
-                                 kIterations, keyAndIv.size(), keyAndIv.data()));
-
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                                  EVP_CIPHER_CTX_free);
-    if (!context) throw std::bad_alloc();
-    Check(EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, &keyAndIv[0], &keyAndIv[kKeySize], direction));
+    Check(openSsl.PKCS5_PBKDF2_HMAC_SHA1(phrase.constData(), phrase.size(), Unsigned(Encoder::Salt),
+                                         Encoder::Salt.size(), kIterations, keyAndIv.size(), keyAndIv.data()));
 
     QByteArray output(input.size() + kBlockSize, '\0');
-    auto* out = reinterpret_cast<unsigned char*>(output.data());
-    int body = 0;
-    int tail = 0;
-    Check(EVP_CipherUpdate(context.get(), out, &body, Unsigned(input), input.size()));
-    Check(EVP_CipherFinal_ex(context.get(), out + body, &tail));
-    return output.first(body + tail);
+    int size = 0;
+    Check(openSsl.Aes256Cbc(direction, &keyAndIv[0], &keyAndIv[kKeySize], Unsigned(input), input.size(),
+                            reinterpret_cast<unsigned char*>(output.data()), &size));
+    return output.first(size);
 }
 
 }  // namespace

@@ -2,7 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 namespace {
+
+// A start loads no OpenSSL: it comes with the first text enciphered.
+TEST(Encoder, LoadsOpenSslAtItsFirstUseAndNotBefore) {
+    const auto openSslIsLoaded = [] {
+        QFile maps("/proc/self/maps");
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libcrypto.so");
+    };
+    EXPECT_FALSE(openSslIsLoaded());
+    EXPECT_FALSE(Encoder::Encrypt("12345678").isEmpty());
+    EXPECT_TRUE(openSslIsLoaded());
+}
 
 TEST(Encoder, MatchesTheOpensslCommand) {
     EXPECT_EQ(Encoder::Encrypt("12345678").toStdString(), "53cj4SLZ4VV2eVfayPZSLASHMARKQxq5EygXH7RzrkKY4XPXioI=");
