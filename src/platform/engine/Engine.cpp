@@ -1,5 +1,8 @@
 #include "platform/engine/Engine.h"
 
+#include <QCoreApplication>
+#include <QStandardPaths>
+
 #include "platform/engine/Resources.h"
 
 namespace {
@@ -35,6 +38,12 @@ Engine::Engine(std::uint64_t randomSeed)
     if (running) throw std::logic_error("There is an engine already");
     running = this;
     Log::CaptureQtMessages();
+    // Before the first QML file is compiled, as Qt reads it once.
+    if (!qEnvironmentVariableIsSet("QML_DISK_CACHE_PATH")) {
+        const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/qmlcache";
+        qputenv("QML_DISK_CACHE_PATH",
+                Resources::QmlCacheFolder(QCoreApplication::applicationFilePath(), cache).toLocal8Bit());
+    }
     RegisterQmlTypes();
     connect(&window_, &GameWindow::backPressed, this, [this] { backKeyPressed_ = true; });
     connect(&window_, &GameWindow::pausedChanged, this, &Engine::SetPaused);

@@ -1,7 +1,10 @@
 #include "platform/engine/Resources.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <stdexcept>
 
 namespace Resources {
@@ -23,6 +26,21 @@ QUrl FindQml(const QString& kind, const QString& name) {
         if (const QString file = files.next(); file.endsWith(tail)) return QUrl("qrc" + file);
     }
     throw std::runtime_error("No resource " + tail.toStdString());
+}
+
+QString QmlCacheFolder(const QString& program, const QString& cache) {
+    const QFileInfo built(program);
+    const QString name = QString::fromLatin1(
+        QCryptographicHash::hash(built.absoluteFilePath().toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+    const QString build =
+        QString("%1-%2-%3").arg(name).arg(built.lastModified().toMSecsSinceEpoch(), 0, 16).arg(built.size(), 0, 16);
+    QDir folder(cache);
+    for (const QString& earlier : folder.entryList({name + "-*"}, QDir::Dirs)) {
+        if (earlier != build) QDir(folder.filePath(earlier)).removeRecursively();
+    }
+    // Left by versions that kept no folder for each build.
+    for (const QString& loose : folder.entryList({"*.qmlc", "*.jsc"}, QDir::Files)) folder.remove(loose);
+    return folder.filePath(build);
 }
 
 }  // namespace Resources

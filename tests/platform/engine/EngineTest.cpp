@@ -6,6 +6,7 @@
 #include "platform/engine/EventManager.h"
 #include "platform/engine/Picture.h"
 #include "platform/engine/Probe.h"
+#include "platform/engine/Resources.h"
 #include "support/stage/Stage.h"
 
 REGISTER_COMPONENT(Probe)
@@ -310,6 +311,35 @@ TEST(Pictures, APartIsDrawnAsItLooksInTheWholeAndAloneAtItsOwnSize) {
     }
     EXPECT_LE(most, 1) << "but for rounding";
     EXPECT_EQ(Picture("table").Part({0.5, 0.5, 1, 1}).NaturalSize(), QSize(800, 380)) << "cut to the whole";
+}
+
+TEST(QmlCache, EachBuildOfAProgramCompilesIntoAFolderOfItsOwnAndTheEarlierOnesGo) {
+    const QTemporaryDir cache;
+    const auto write = [&](const QString& name) {
+        QFile file(cache.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("a build");
+    };
+    write("game");
+    write("other");
+    write("old.qmlc");
+    const QString first = Resources::QmlCacheFolder(cache.filePath("game"), cache.path());
+    const QString other = Resources::QmlCacheFolder(cache.filePath("other"), cache.path());
+    ASSERT_TRUE(QDir().mkpath(first));
+    ASSERT_TRUE(QDir().mkpath(other));
+    EXPECT_EQ(Resources::QmlCacheFolder(cache.filePath("game"), cache.path()), first);
+    EXPECT_TRUE(QDir(first).exists());
+
+    // A new build has another date, though it may be just as long.
+    QFile game(cache.filePath("game"));
+    ASSERT_TRUE(game.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(game.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    game.close();
+    const QString next = Resources::QmlCacheFolder(cache.filePath("game"), cache.path());
+    EXPECT_NE(next, first);
+    EXPECT_FALSE(QDir(first).exists());
+    EXPECT_TRUE(QDir(other).exists());
+    EXPECT_FALSE(QFile::exists(cache.filePath("old.qmlc")));
 }
 
 }  // namespace
