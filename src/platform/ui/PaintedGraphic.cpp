@@ -44,8 +44,15 @@ void PaintedGraphic::Repaint() {
     update();
 }
 
+QSize PaintedGraphic::ShownPixels() const {
+    return (PaintedRect().size() * PixelsPerUnit()).toSize();
+}
+
 QSize PaintedGraphic::Pixels() const {
-    return isVisible() ? (PaintedRect().size() * PixelsPerUnit()).toSize() : QSize();
+    if (!isVisible()) return {};
+    const QSize shown = ShownPixels();
+    const bool tooMany = largest_.isValid() && (shown.width() > largest_.width() || shown.height() > largest_.height());
+    return tooMany ? shown.scaled(largest_, Qt::KeepAspectRatio) : shown;
 }
 
 double PaintedGraphic::PixelsPerUnit() const {
@@ -66,8 +73,12 @@ QSGNode* PaintedGraphic::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     QImage image = Paint(pixels);
     if (Color() != Qt::white) Tint(image, Color());
     QRectF rect = PaintedRect();
-    // A plain copy must not drop or double a row.
-    if (!smooth()) rect.setSize(QSizeF(pixels) / PixelsPerUnit());
+    // Scaled up by a whole number, each pixel is copied as a square: as good as interpolating, and for the software
+    // renderer much cheaper. A plain copy must not drop or double a row.
+    const QSize shown = ShownPixels();
+    const int factor = std::max(1, shown.width() / pixels.width());
+    const bool copied = !smooth() && shown == pixels * factor;
+    if (copied) rect.setSize(QSizeF(pixels * factor) / PixelsPerUnit());
     // For a graphic that is shown at an angle: a clear pixel all round it smooths its outline.
     if (antialiasing()) {
         const double pixel = rect.width() / pixels.width();
@@ -79,7 +90,7 @@ QSGNode* PaintedGraphic::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     imageNode->setOwnsTexture(true);
     imageNode->setTexture(window()->createTextureFromImage(image));
     imageNode->setSourceRect(image.rect());
-    imageNode->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+    imageNode->setFiltering(copied ? QSGTexture::Nearest : QSGTexture::Linear);
     imageNode->setRect(rect);
     return imageNode;
 }

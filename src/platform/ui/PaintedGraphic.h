@@ -9,6 +9,9 @@ class PaintedGraphic : public Graphic {
     Q_OBJECT
     // Extra resolution for a graphic that is shown scaled up.
     Q_PROPERTY(double detail MEMBER detail_ NOTIFY lookChanged)
+    // A soft graphic, such as a gradient behind everything, looks the same painted at no more pixels than this and
+    // scaled up, and on a large screen holds far fewer of them.
+    Q_PROPERTY(QSize largest MEMBER largest_ NOTIFY lookChanged)
 
 public:
     PaintedGraphic();
@@ -31,6 +34,9 @@ protected:
 private:
     void Repaint();
     QSize Pixels() const;
+    // At the window's resolution.
+    QSize ShownPixels() const;
 
     double detail_ = 1;
+    QSize largest_;
 };

@@ -70,6 +70,45 @@ TEST_F(Kit, ASpriteIsTintedAndFilledWithoutShaders) {
     EXPECT_EQ(screen.pixelColor(800, 500), engine_.Window().color());
 }
 
+// From black at the left to white at the right, across the window.
+TEST_F(Kit, ASoftPictureIsPaintedAtNoMorePixelsThanItsLargestAndStillCoversItsPlace) {
+    const auto sprite =
+        Show("Sprite { anchors.fill: parent; stretch: true; smooth: false; largest: Qt.size(960, 540) }")
+            ->GetComponent<Sprite>();
+    QImage gradient(2, 1, QImage::Format_RGB32);
+    gradient.setPixelColor(0, 0, Qt::black);
+    gradient.setPixelColor(1, 0, Qt::white);
+    sprite->SetPicture(Picture(gradient));
+
+    const auto row = [&](QSize window) {
+        engine_.Window().resize(window);
+        QCoreApplication::processEvents();
+        StepFrame();
+        const QImage screen = engine_.Window().grabWindow();
+        std::vector<int> greys;
+        for (int x = 0; x < screen.width(); ++x) greys.push_back(qGray(screen.pixel(x, screen.height() / 2)));
+        return greys;
+    };
+    const auto changes = [](const std::vector<int>& greys) {
+        int count = 0;
+        for (std::size_t x = 1; x < greys.size(); ++x) count += greys[x] != greys[x - 1];
+        return count;
+    };
+
+    // Twice its largest: each of its pixels is copied as two, and it reaches both edges.
+    const std::vector<int> twice = row({1920, 1080});
+    ASSERT_EQ(twice.size(), 1920);
+    for (std::size_t x = 0; x < twice.size(); x += 2) EXPECT_EQ(twice[x], twice[x + 1]) << x;
+    EXPECT_LT(twice.front(), 8);
+    EXPECT_GT(twice.back(), 247);
+    EXPECT_GT(changes(twice), 100) << "a gradient";
+
+    // A third more: interpolated, with no pixel lost at the edges.
+    const std::vector<int> more = row({1280, 720});
+    EXPECT_LT(more.front(), 8);
+    EXPECT_GT(more.back(), 247);
+}
+
 // Two popups with backdrops, declared in the other order from that in which they open, and a banner over both.
 constexpr auto kLayers = R"(SceneObject { anchors.fill: parent
     Button { objectName: "beneath"; width: 400; height: 200; posX: 0; posY: 0 }
