@@ -35,7 +35,7 @@ QString QmlCacheFolder(const QString& program, const QString& cache) {
     const QString build =
         QString("%1-%2-%3").arg(name).arg(built.lastModified().toMSecsSinceEpoch(), 0, 16).arg(built.size(), 0, 16);
     QDir folder(cache);
-    for (const QString& earlier : folder.entryList({name + "-*"}, QDir::Dirs)) {
+    for (const QString& earlier : folder.entryList({name + "-*"}, QDir::Dirs | QDir::NoSymLinks)) {
         if (earlier != build) QDir(folder.filePath(earlier)).removeRecursively();
     }
     // Left by versions that kept no folder for each build.
