@@ -2,6 +2,9 @@
 
 #include <QFontDatabase>
 #include <QThreadPool>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "account/push/RoomPushService.h"
 #include "account/social/DesktopSocialLogin.h"
@@ -12,6 +15,16 @@
 using std::make_unique;
 
 namespace {
+
+// Pictures of megabytes come and go with scenes and window sizes. Once one has gone, glibc would raise the size that
+// it maps on its own past it, and the heap would then keep the pages of the next ones after they go: 20 MB of a
+// login screen at 3840 x 2160.
+void GiveBackLargePictures() {
+#ifdef __GLIBC__
+    constexpr int kMappedBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kMappedBytes);
+#endif
+}
 
 // What the first frame will ask for is made on other cores while this one loads the scene.
 void WarmUp(const GameWindow& window) {
@@ -38,6 +51,7 @@ Application::Application(const Settings& settings, Peripherals peripherals)
       purchases_(make_unique<TestStore>(settings.dataFolder + "/test-store-receipts")),
       push_(make_unique<RoomPushService>(*rooms_)),
       picker_(std::move(peripherals.picker)) {
+    GiveBackLargePictures();
     // From the first frame on, before the controller that heeds the setting stands up.
     Log::SetEnabled(settings.debugLog);
     WarmUp(engine_.Window());
