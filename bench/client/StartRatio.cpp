@@ -1,7 +1,6 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -28,12 +27,16 @@ Stopwatch::duration StartUntilFirstFrame(QProcess& process, const QString& progr
     return Stopwatch::now() - start;
 }
 
+// Killed once measured, so that no program is left running.
+struct Measured : QProcess {
+    ~Measured() override {
+        kill();
+        waitForFinished();
+    }
+};
+
 Stopwatch::duration TimeToFirstFrame(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    const QScopeGuard stop([&] {
-        process.kill();
-        process.waitForFinished();
-    });
+    Measured process;
     return StartUntilFirstFrame(process, program, arguments);
 }
 
@@ -67,11 +70,7 @@ double StartRatio(const Effort& effort) {
 }
 
 double BareWindowMegabytes(QSize window) {
-    QProcess process;
-    const QScopeGuard stop([&] {
-        process.kill();
-        process.waitForFinished();
-    });
+    Measured process;
     StartUntilFirstFrame(process, "teenpatti-bare-window",
                          {QString::number(window.width()) + 'x' + QString::number(window.height())});
     return ResidentMegabytes(std::to_string(process.processId()));

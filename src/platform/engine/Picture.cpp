@@ -214,8 +214,10 @@ Picture::Rendering Picture::StartRender(QSize pixels) const {
 
     if (auto& recording = Recording(); recording && part_ == kWhole) {
         const QString asked = AskedLine(path_, pixels);
-        if (!recording->asked.contains(asked))
-            recording->asked << asked, recording->keptNames << KeptName(path_, pixels);
+        if (!recording->asked.contains(asked)) {
+            recording->asked << asked;
+            recording->keptNames << KeptName(path_, pixels);
+        }
     }
     return Drawing(path_, part_, pixels);
 }
