@@ -83,35 +83,44 @@ QString KeptName(const QString& path, QSize pixels) {
 }
 
 // What a kept drawing is of, down to the art and the Qt that drew it, before its pixels: premultiplied, in the
-// machine's own byte order.
+// machine's own byte order. Padded, so that the pixels can be mapped where they lie.
 QByteArray KeptHeader(const QString& path, QSize pixels) {
+    constexpr qsizetype kAlignment = 64;
     QCryptographicHash digest(QCryptographicHash::Sha1);
     if (QFile art(FileOf(path)); art.open(QIODevice::ReadOnly)) digest.addData(art.readAll());
     digest.addData(QByteArrayView(qVersion()));
-    return QString("teenpatti drawing %1 %2x%3 %4\n")
-        .arg(path)
-        .arg(pixels.width())
-        .arg(pixels.height())
-        .arg(QString::fromLatin1(digest.result().toHex()))
-        .toUtf8();
+    QByteArray header = QString("teenpatti drawing %1 %2x%3 %4\n")
+                            .arg(path)
+                            .arg(pixels.width())
+                            .arg(pixels.height())
+                            .arg(QString::fromLatin1(digest.result().toHex()))
+                            .toUtf8();
+    return header.leftJustified((header.size() + kAlignment - 1) / kAlignment * kAlignment, '\0');
 }
 
 qsizetype BytesOf(QSize pixels) {
     return qsizetype{pixels.width()} * pixels.height() * 4;
 }
 
-// Nothing unless the file is the drawing that its header describes.
+// Nothing unless the file is the drawing that its header describes. Its pixels stay the file's own pages, mapped until
+// the last copy of the image goes: copying them took the other cores about 9 ms of processor before the first frame.
+// Such a file is only ever replaced whole, never written again.
 QImage ReadKept(const QString& folder, const QString& path, QSize pixels) {
-    QFile kept(folder + '/' + KeptName(path, pixels));
+    auto kept = std::make_unique<QFile>(folder + '/' + KeptName(path, pixels));
     const QByteArray header = KeptHeader(path, pixels);
-    if (!kept.open(QIODevice::ReadOnly) || kept.size() != header.size() + BytesOf(pixels) ||
-        kept.read(header.size()) != header) {
+    if (!kept->open(QIODevice::ReadOnly) || kept->size() != header.size() + BytesOf(pixels) ||
+        kept->read(header.size()) != header) {
         return {};
     }
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    if (image.sizeInBytes() != BytesOf(pixels)) return {};
-    const qsizetype read = kept.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes());
-    return read == image.sizeInBytes() ? image : QImage();
+    const uchar* pixelBytes = kept->map(header.size(), BytesOf(pixels));
+    if (!pixelBytes) return {};
+    return {pixelBytes,
+            pixels.width(),
+            pixels.height(),
+            pixels.width() * 4,
+            QImage::Format_ARGB32_Premultiplied,
+            [](void* file) { delete static_cast<QFile*>(file); },
+            kept.release()};
 }
 
 // A start that is stopped at its first frame has kept what it drew all the same.
