@@ -70,6 +70,10 @@ Application::Application(const Settings& settings, Peripherals peripherals)
     });
 }
 
+void Application::Prepare() {
+    Engine::Prepare(SplashSceneScript::kScene);
+}
+
 void Application::ShowBooksFailed() {
     engine_.LongLivedLayer().Instantiate("server_stopped");
 }

@@ -32,6 +32,9 @@ public:
     Application(const Settings& settings, Peripherals peripherals);
     ~Application();
 
+    // Starts on the splash before the rest of the start, for the next Application to show it sooner.
+    static void Prepare();
+
     Engine& GetEngine() { return engine_; }
     // That the hosted server has stopped, as its books failed: in front of every scene, for good.
     void ShowBooksFailed();

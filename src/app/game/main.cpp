@@ -26,8 +26,9 @@ int Play(int& argc, char** argv, const Settings& settings) {
     // Without a display Qt would abort; the settings are checked first, as their faults are the more telling.
     if (!hasDisplay) qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication qt(argc, argv);
-    // On another core while the server stands up.
+    // On other cores while the server stands up: the game's QML types, and then the splash's compile.
     QThreadPool::globalInstance()->start(RegisterQmlTypes);
+    Application::Prepare();
     Desktop desktop(settings);
     if (!hasDisplay) throw StartError("there is no display to open a window on");
     // The pictures of the first frame are drawn on other cores while its scene loads, as the last start asked for them.

@@ -9,6 +9,17 @@ namespace {
 
 Engine* running = nullptr;
 
+struct Prepared {
+    std::unique_ptr<QQmlEngine> qml;
+    QString key;
+    std::unique_ptr<QQmlComponent> scene;
+};
+
+std::optional<Prepared>& Preparation() {
+    static std::optional<Prepared> prepared;
+    return prepared;
+}
+
 // After a longer stall the game goes on from where it was instead of racing to catch up.
 constexpr double kMaxCatchUpSeconds = 0.5;
 
@@ -16,6 +27,25 @@ SceneObject* NewLayer(QQuickItem* canvas) {
     auto* layer = new SceneObject(canvas);
     layer->setSize(kCanvasSize);
     return layer;
+}
+
+QString KeyOf(const QString& kind, const QString& name) {
+    return kind + "/" + name;
+}
+
+// Before the first QML file is compiled, as Qt reads it once.
+void ChooseQmlCache() {
+    if (qEnvironmentVariableIsSet("QML_DISK_CACHE_PATH")) return;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/qmlcache";
+    qputenv("QML_DISK_CACHE_PATH",
+            Resources::QmlCacheFolder(QCoreApplication::applicationFilePath(), cache).toLocal8Bit());
+}
+
+std::unique_ptr<QQmlEngine> NewQmlEngine() {
+    ChooseQmlCache();
+    auto qml = std::make_unique<QQmlEngine>();
+    RegisterQmlTypes();
+    return qml;
 }
 
 SceneObject* FindActive(const QQuickItem& parent, const QString& name) {
@@ -34,17 +64,16 @@ Clock& Time() {
 }
 
 Engine::Engine(std::uint64_t randomSeed)
-    : random_(randomSeed), sceneLayer_(NewLayer(window_.Canvas())), longLivedLayer_(NewLayer(window_.Canvas())) {
+    : random_(randomSeed),
+      qml_(Preparation() ? std::move(Preparation()->qml) : NewQmlEngine()),
+      sceneLayer_(NewLayer(window_.Canvas())),
+      longLivedLayer_(NewLayer(window_.Canvas())) {
     if (running) throw std::logic_error("There is an engine already");
     running = this;
     Log::CaptureQtMessages();
-    // Before the first QML file is compiled, as Qt reads it once.
-    if (!qEnvironmentVariableIsSet("QML_DISK_CACHE_PATH")) {
-        const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/qmlcache";
-        qputenv("QML_DISK_CACHE_PATH",
-                Resources::QmlCacheFolder(QCoreApplication::applicationFilePath(), cache).toLocal8Bit());
+    if (std::optional<Prepared> prepared = std::exchange(Preparation(), {})) {
+        compiled_[prepared->key] = std::move(prepared->scene);
     }
-    RegisterQmlTypes();
     connect(&window_, &GameWindow::backPressed, this, [this] { backKeyPressed_ = true; });
     connect(&window_, &GameWindow::pausedChanged, this, &Engine::SetPaused);
 }
@@ -52,6 +81,16 @@ Engine::Engine(std::uint64_t randomSeed)
 Engine::~Engine() {
     DestroyEverything();
     running = nullptr;
+}
+
+void Engine::Prepare(const QString& firstScene) {
+    Prepared& prepared = Preparation().emplace();
+    prepared.qml = NewQmlEngine();
+    prepared.key = KeyOf("scenes", firstScene);
+    prepared.scene = std::make_unique<QQmlComponent>(prepared.qml.get(), Resources::FindQml("scenes", firstScene),
+                                                     QQmlComponent::Asynchronous);
+    // A start that fails before its Engine stands up lets the QML engine go while Qt still runs.
+    qAddPostRoutine([] { Preparation().reset(); });
 }
 
 Engine& Engine::Get() {
@@ -137,15 +176,17 @@ QQmlComponent& Engine::Template(const QString& name) {
 }
 
 QQmlComponent& Engine::Compiled(const QString& kind, const QString& name) {
-    auto& source = compiled_[kind + "/" + name];
-    if (!source) source = std::make_unique<QQmlComponent>(&qml_, Resources::FindQml(kind, name));
+    auto& source = compiled_[KeyOf(kind, name)];
+    if (!source) source = std::make_unique<QQmlComponent>(qml_.get(), Resources::FindQml(kind, name));
+    // Qt finishes at once, on this thread, what it began in the background.
+    if (source->isLoading()) source = std::make_unique<QQmlComponent>(qml_.get(), source->url());
     if (!source->isReady()) throw std::runtime_error(source->errorString().toStdString());
     return *source;
 }
 
 Ref<SceneObject> Engine::Instantiate(QQmlComponent& source, QQuickItem& parent) {
     QQmlContext* context = source.creationContext();
-    std::unique_ptr<QObject> made(source.beginCreate(context ? context : qml_.rootContext()));
+    std::unique_ptr<QObject> made(source.beginCreate(context ? context : qml_->rootContext()));
     const Ref object = qobject_cast<SceneObject*>(made.get());
     if (object) {
         object->setParentItem(&parent);

@@ -23,6 +23,9 @@ public:
     ~Engine() override;
 
     static Engine& Get();
+    // Stands up the QML engine and starts compiling "scenes/NAME.qml" on Qt's loader thread, for the next Engine to
+    // take both: the compile, most of it Qt Quick's own types, goes on while this thread does the rest of the start.
+    static void Prepare(const QString& firstScene);
 
     // One frame: starts, service callbacks, fixed steps, frame hooks, routines, tweens, destruction, the scene load.
     void Step();
@@ -61,7 +64,7 @@ public:
 
     Clock& Time() { return clock_; }
     GameWindow& Window() { return window_; }
-    QQmlEngine& Qml() { return qml_; }
+    QQmlEngine& Qml() { return *qml_; }
     LifeCycle& Components() { return components_; }
     RoutineRunner& Routines() { return routines_; }
     TweenRunner& Tweens() { return tweens_; }
@@ -75,7 +78,7 @@ private:
 
     Clock clock_;
     std::mt19937_64 random_;
-    QQmlEngine qml_;
+    std::unique_ptr<QQmlEngine> qml_;
     GameWindow window_;
     LifeCycle components_;
     RoutineRunner routines_;

@@ -63,6 +63,22 @@ TEST_F(EngineLayer, AFirstSceneIsDrawnBeforeItLivesAndStartsAsIfLoadedInTheFirst
     EXPECT_EQ(Diary(), "services");
 }
 
+// As the start compiles the splash while it stands up the server. Only the next engine takes what was prepared.
+TEST(Preparation, TheNextEngineShowsTheSceneThatWasBegunAndTheOneAfterItMakesItsOwn) {
+    Probe::diary.clear();
+    Engine::Prepare("probes");
+    for (const char* engineMade : {"prepared", "after"}) {
+        SCOPED_TRACE(engineMade);
+        Engine engine(1);
+        engine.ShowFirst("probes", [] {});
+        ASSERT_TRUE(engine.SceneRoot());
+        engine.Step();
+        EXPECT_EQ(std::exchange(Probe::diary, {}).join(' '), "a:create b:create a:enable b:enable a:start b:start");
+        engine.DestroyEverything();
+        Probe::diary.clear();
+    }
+}
+
 TEST_F(EngineLayer, AHiddenComponentWaitsAndThenFollowsItsParents) {
     const auto root = Show("SceneObject { active: false; SceneObject { Probe { objectName: 'p' } } }");
     StepFrame();
