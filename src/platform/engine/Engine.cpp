@@ -84,6 +84,7 @@ Engine::~Engine() {
 }
 
 void Engine::Prepare(const QString& firstScene) {
+    Log::CaptureQtMessages();
     Prepared& prepared = Preparation().emplace();
     prepared.qml = NewQmlEngine();
     prepared.key = KeyOf("scenes", firstScene);
