@@ -6,6 +6,7 @@
 #include "platform/engine/EventManager.h"
 #include "platform/engine/Picture.h"
 #include "platform/engine/Probe.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/Resources.h"
 #include "support/stage/Stage.h"
 
@@ -76,6 +77,32 @@ TEST(Preparation, TheNextEngineShowsTheSceneThatWasBegunAndTheOneAfterItMakesIts
         EXPECT_EQ(std::exchange(Probe::diary, {}).join(' '), "a:create b:create a:enable b:enable a:start b:start");
         engine.DestroyEverything();
         Probe::diary.clear();
+    }
+}
+
+// Without a graphics device, loading OpenGL to ask whether it is accelerated costs a start about 50 ms for nothing.
+TEST(Renderer, OpenGlIsProbedOnlyWhereAGraphicsDeviceIs) {
+    const std::vector<std::pair<QStringList, bool>> cases = {
+        {{}, false},           {{"dri/by-path/pci-card", "null", "tty0"}, false},
+        {{"dri/card0"}, true}, {{"dri/renderD128"}, true},
+        {{"nvidia0"}, true},   {{"dxg"}, true},
+    };
+    for (const auto& [nodes, probed] : cases) {
+        SCOPED_TRACE(nodes.join(' ').toStdString());
+        const QTemporaryDir devices;
+        for (const QString& node : nodes) {
+            ASSERT_TRUE(QDir(devices.path()).mkpath(QFileInfo(node).path()));
+            ASSERT_TRUE(QFile(devices.filePath(node)).open(QIODevice::WriteOnly));
+        }
+        for (const bool accelerated : {false, true}) {
+            int probes = 0;
+            const auto probe = [&] {
+                ++probes;
+                return accelerated;
+            };
+            EXPECT_EQ(DrawsWithOpenGl(devices.path(), probe), probed && accelerated);
+            EXPECT_EQ(probes, probed ? 1 : 0);
+        }
     }
 }
 
