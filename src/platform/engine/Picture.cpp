@@ -114,6 +114,8 @@ QImage ReadKept(const QString& folder, const QString& path, QSize pixels) {
     }
     const uchar* pixelBytes = kept->map(header.size(), BytesOf(pixels));
     if (!pixelBytes) return {};
+    // The mapping outlasts the file's handle.
+    kept->close();
     return {pixelBytes,
             pixels.width(),
             pixels.height(),
