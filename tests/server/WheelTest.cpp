@@ -8,19 +8,18 @@ namespace {
 
 constexpr int kSteps = 15;
 constexpr double kStepDegrees = 3;
-// At the window's 2/3 of a pixel to a unit, the wheel is 400 pixels wide either way: an odd width is cut to even.
-constexpr int kPixels = 400;
+constexpr QSize kWindow{1280, 720};
 
 struct Difference {
     double mean = 0;
     double share = 0;  // of the blocks that differ by more than a few levels
 };
 
-// By blocks of a few pixels, so that what is compared is the look and not how each turn was sampled.
-Difference Compare(const QImage& seen, const QImage& expected) {
-    constexpr int kBlock = 4;
+// By blocks of a hundredth of the wheel, so that what is compared is the look and not how each turn was sampled.
+Difference Compare(const QImage& seen, const QImage& expected, int wheelPixels) {
+    const int block = wheelPixels / 100;
     constexpr int kFewLevels = 8;
-    const QSize blocks = seen.size() / kBlock;
+    const QSize blocks = seen.size() / block;
     const QImage a = seen.scaled(blocks, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QImage b = expected.scaled(blocks, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     double sum = 0;
@@ -38,7 +37,13 @@ Difference Compare(const QImage& seen, const QImage& expected) {
     return {sum / count, many / count};
 }
 
-class Wheel : public EngineStage, public testing::WithParamInterface<int> {
+// Units across, and the pixels that they are at the window's 2/3 of a pixel to a unit: an odd width is cut to even.
+struct WheelSize {
+    int units;
+    int pixels;
+};
+
+class Wheel : public EngineStage, public testing::WithParamInterface<WheelSize> {
 protected:
     // The picture turned as a whole, as the window shows it.
     static QImage Turned(const QImage& upright, double degrees) {
@@ -52,10 +57,16 @@ protected:
         return turned;
     }
 
-    static QImage OnScreen() {
-        const QPoint centre(640, 360);
+    // What the window shows of a picture of that size about its centre.
+    static QRect Seen(QSize picture) {
+        const QSize seen = picture.boundedTo(kWindow);
+        return {QPoint(picture.width() - seen.width(), picture.height() - seen.height()) / 2, seen};
+    }
+
+    static QImage OnScreen(QSize picture) {
+        const QRect seen = Seen(picture);
         return Engine::Get().Window().grabWindow().copy(
-            QRect(centre - QPoint(kPixels, kPixels) / 2, QSize(kPixels, kPixels)));
+            seen.translated(QPoint(kWindow.width() - picture.width(), kWindow.height() - picture.height()) / 2));
     }
 };
 
@@ -63,23 +74,27 @@ protected:
 TEST_P(Wheel, EachStepLooksAsThePictureTurnedByItsAngle) {
     auto& wheel = *Show(QString("WheelSprite { anchors.centerIn: parent; width: %1; height: %1; source: 'logo_wheel';"
                                 "symmetry: 8; steps: %2; smooth: false }")
-                            .arg(GetParam())
+                            .arg(GetParam().units)
                             .arg(kSteps))
                        ->GetComponent<WheelSprite>();
-    const QImage upright = Picture("logo_wheel").Render({kPixels, kPixels});
+    const QSize pixels(GetParam().pixels, GetParam().pixels);
+    const QImage upright = Picture("logo_wheel").Render(pixels);
 
     // The first is shown as drawn, and the last is the first again, made of a quarter.
     for (int step = 0; step <= kSteps; ++step) {
         wheel.SetTurn(step * kStepDegrees);
         StepFrame();
-        const Difference difference = Compare(OnScreen(), Turned(upright, step * kStepDegrees));
+        const Difference difference =
+            Compare(OnScreen(pixels), Turned(upright, step * kStepDegrees).copy(Seen(pixels)), pixels.width());
         // A step off by one differs by 22 levels on average, and in 45 % of the blocks.
         EXPECT_LT(difference.mean, 2) << "step " << step;
         EXPECT_LT(difference.share, 0.01) << "step " << step;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EvenAndOdd, Wheel, testing::Values(600, 601));
+// The largest draws only its coverage: its whole drawing would not fit beside its quarters in the wheel's 8 MB.
+INSTANTIATE_TEST_SUITE_P(EvenOddAndLarge, Wheel,
+                         testing::Values(WheelSize{600, 400}, WheelSize{601, 400}, WheelSize{1800, 1200}));
 
 TEST(WheelQuarters, MakeAWholeThatIsTheSameTurnedByAQuarterAndMirroredOnRequestInEitherFormat) {
     QImage quarter(5, 5, QImage::Format_Indexed8);

@@ -31,8 +31,9 @@ QSize SizeOf(const QString& path) {
     return size.isEmpty() ? QSvgRenderer(FileOf(path)).defaultSize() : size;
 }
 
-QImage Draw(const QString& path, const QRectF& part, QSize pixels) {
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+QImage Draw(const QString& path, const QRectF& part, QSize pixels,
+            QImage::Format format = QImage::Format_ARGB32_Premultiplied) {
+    QImage image(pixels, format);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     QSvgRenderer drawing(FileOf(path));
@@ -218,6 +219,11 @@ QSize Picture::NaturalSize() const {
     QSize& size = sizes[path_];
     if (!size.isValid()) size = SizeOf(path_);
     return QSizeF(size.width() * part_.width(), size.height() * part_.height()).toSize();
+}
+
+QImage Picture::RenderCoverage(QSize pixels) const {
+    if (path_.isEmpty()) return Scale(image_, pixels).convertToFormat(QImage::Format_Alpha8);
+    return Draw(path_, part_, pixels, QImage::Format_Alpha8);
 }
 
 Picture::Rendering Picture::StartRender(QSize pixels) const {

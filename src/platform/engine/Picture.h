@@ -31,6 +31,9 @@ public:
     // Stretched to exactly that many pixels, with premultiplied alpha.
     QImage Render(QSize pixels) const { return StartRender(pixels).get(); }
     Rendering StartRender(QSize pixels) const;
+    // How much the picture covers each pixel, at one byte a pixel (Format_Alpha8): a picture in one colour at a quarter
+    // of the memory. Drawn on the calling thread, which should be one of Qt's pool, and never kept.
+    QImage RenderCoverage(QSize pixels) const;
 
     // Starts the renderings that the data folder lists, and lists there anew those asked for from now until
     // KeepForesight: a start can draw what its first frame will need before its scene has told it. Until then a

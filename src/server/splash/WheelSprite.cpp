@@ -12,6 +12,8 @@ namespace {
 constexpr int kShades = 256;
 // For the wheel's pixels, those of its quarters and of the step on show.
 constexpr qsizetype kMostBytes = 8 << 20;
+// A small drawing shows the picture's one colour as well as a large one.
+constexpr QSize kColourPixels{64, 64};
 
 // The picture's one colour at every coverage, found from all its pixels. A table of colours is not premultiplied.
 QList<QRgb> ShadesOf(const QImage& picture) {
@@ -29,22 +31,19 @@ QList<QRgb> ShadesOf(const QImage& picture) {
     return shades;
 }
 
-// One byte a pixel: how much the colour covers it.
-QImage Coverage(const QImage& image, const QList<QRgb>& shades) {
-    QImage coverage(image.size(), QImage::Format_Indexed8);
+// Coverage read as indices of its shades, without a copy.
+QImage Shaded(QImage coverage, const QList<QRgb>& shades) {
+    coverage.reinterpretAsFormat(QImage::Format_Indexed8);
     coverage.setColorTable(shades);
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        std::transform(from, from + image.width(), coverage.scanLine(y), [](QRgb pixel) { return qAlpha(pixel); });
-    }
     return coverage;
 }
 
-// The top right quarter of the picture turned counter-clockwise about its centre.
+// The top right quarter of the picture turned counter-clockwise about its centre, as its coverage in the shades. The
+// picture may be its coverage too.
 QImage TurnedQuarter(const QImage& picture, double degrees, const QList<QRgb>& shades) {
     const int half = picture.width() / 2;
-    QImage turned(half, half, QImage::Format_ARGB32_Premultiplied);
-    turned.fill(Qt::transparent);
+    QImage turned(half, half, QImage::Format_Alpha8);
+    turned.fill(0);
     QPainter painter(&turned);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // The picture's centre is the quarter's bottom left corner.
@@ -52,7 +51,7 @@ QImage TurnedQuarter(const QImage& picture, double degrees, const QList<QRgb>& s
     painter.rotate(-degrees);
     painter.drawImage(QPointF(-half, -half), picture);
     painter.end();
-    return Coverage(turned, shades);
+    return Shaded(std::move(turned), shades);
 }
 
 // A quarter turn carries each quarter onto the next. A whole of four bytes a pixel is shaded as it is made.
@@ -81,6 +80,12 @@ void Assemble(const QImage& quarter, bool mirrored, QImage& whole, Shade shade) 
 struct WheelSprite::Quarters {
     Quarters(QSize size, std::size_t count) : pixels(size), made(count) {
         for (auto& quarter : made) ready.push_back(quarter.get_future().share());
+    }
+
+    void Make(const QImage& picture, const QList<QRgb>& shades, double stepDegrees) {
+        for (std::size_t step = 0; step < made.size(); ++step) {
+            made[step].set_value(wanted ? TurnedQuarter(picture, step * stepDegrees, shades) : QImage());
+        }
     }
 
     const QSize pixels;
@@ -140,15 +145,31 @@ void WheelSprite::Prepare(QSize pixels) {
     if (symmetry_ % 4 != 0) qmlWarning(this) << "A wheel must look the same turned by a quarter";
     Forget();
     quarters_ = std::make_shared<Quarters>(pixels, Steps() / 2 + 1);
-    upright_ = GetPicture().StartRender(pixels);
-    QThreadPool::globalInstance()->start([quarters = quarters_, picture = upright_, degrees = StepDegrees()] {
-        const QImage upright = picture.get();
-        const QList<QRgb> shades = ShadesOf(upright);
-        for (std::size_t step = 0; step < quarters->made.size(); ++step) {
-            quarters->made[step].set_value(quarters->wanted ? TurnedQuarter(upright, step * degrees, shades)
-                                                            : QImage());
-        }
-    });
+    const qsizetype quarterBytes = qsizetype{pixels.width() / 2} * (pixels.height() / 2);
+    // The quarters are made from the whole drawing, which is held beside them meanwhile.
+    if ((4 * 4 + quarters_->made.size()) * quarterBytes <= kMostBytes) {
+        upright_ = GetPicture().StartRender(pixels);
+        QThreadPool::globalInstance()->start([quarters = quarters_, picture = upright_, degrees = StepDegrees()] {
+            const QImage upright = picture.get();
+            quarters->Make(upright, ShadesOf(upright), degrees);
+        });
+        return;
+    }
+    // Too large for that, the wheel draws only its coverage, at one byte a pixel, which is its first step as well. A
+    // small drawing gives the colour. Both start in order, so that a pool of one thread draws the colour first.
+    const Picture::Rendering colour = GetPicture().StartRender(kColourPixels);
+    const auto covered = std::make_shared<std::promise<QImage>>();
+    upright_ = covered->get_future().share();
+    QThreadPool::globalInstance()->start(
+        [quarters = quarters_, covered, colour, picture = GetPicture(), pixels, degrees = StepDegrees()] {
+            const QList<QRgb> shades = ShadesOf(colour.get());
+            const QImage upright = Shaded(picture.RenderCoverage(pixels), shades);
+            covered->set_value(upright);
+            // Turned as coverage: shades would be turned at four bytes a pixel.
+            const QImage coverage(upright.constBits(), upright.width(), upright.height(), upright.bytesPerLine(),
+                                  QImage::Format_Alpha8);
+            quarters->Make(coverage, shades, degrees);
+        });
 }
 
 // A step past half way is the mirror image of as many steps short of a whole step of the symmetry.

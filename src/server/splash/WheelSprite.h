@@ -11,7 +11,7 @@
 // The picture must look the same turned by a quarter and mirrored left to right, as a wheel of petals does. Then the
 // top right quarter of a step, at one byte a pixel, gives the whole of that step and of its mirror image by exact moves
 // of pixels. The quarters of half the steps are drawn once on other cores, and cost as much as two whole drawings at
-// one byte a pixel; a new step costs only the moves.
+// one byte a pixel; a new step costs only the moves. A large wheel draws its picture at one byte a pixel too.
 class WheelSprite : public Sprite {
     Q_OBJECT
     // Counter-clockwise in degrees, as a scene object's angle.
