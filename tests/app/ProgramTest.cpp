@@ -5,6 +5,7 @@
 #include "app/Desktop.h"
 #include "app/Options.h"
 #include "app/StartError.h"
+#include "support/sockets/SocketClient.h"
 #include "support/stage/Stage.h"
 
 namespace {
@@ -15,11 +16,16 @@ struct Outcome {
     QString errors;
 };
 
-Outcome RunWithoutDisplay(const QStringList& arguments) {
+QProcessEnvironment GameEnvironment() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
-    // Qt's own caches are no business of this test.
+    // Qt's own caches are no business of these tests.
     environment.insert("ASAN_OPTIONS", "detect_leaks=0");
+    return environment;
+}
+
+Outcome RunWithoutDisplay(const QStringList& arguments) {
+    QProcessEnvironment environment = GameEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
 
     QProcess game;
     game.setProcessEnvironment(environment);
@@ -56,6 +62,36 @@ TEST(Program, WhatKeepsItFromStartingTakesOneLine) {
         EXPECT_EQ(outcome.status, 1);
         EXPECT_EQ(outcome.errors.count('\n'), 1);
         EXPECT_TRUE(outcome.errors.contains(mention));
+    }
+}
+
+// As a logout or a kill asks it to: the game ends as when its window is closed, and its server's guests are told why.
+TEST(Program, AStopSignalClosesTheGameAsItsWindowDoes) {
+    const QTemporaryDir folder;
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const QString address = "127.0.0.1:" + QString::number(probe.serverPort());
+    probe.close();
+
+    for (const int stop : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(stop);
+        QProcess game;
+        QProcessEnvironment environment = GameEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        game.setProcessEnvironment(environment);
+        game.start(GAME_PROGRAM, {"--data-dir", folder.path(), "--listen", address, "--keychain", "off"});
+        ASSERT_TRUE(game.waitForStarted());
+
+        SocketClient guest(address);
+        ASSERT_TRUE(guest.Await([&] { return guest.Connect(); }));
+        ASSERT_TRUE(guest.LogInForPractice("a guest's device"));
+        kill(static_cast<pid_t>(game.processId()), stop);
+        EXPECT_TRUE(guest.Await([&] { return !guest.Client().IsConnected(); }));
+        const auto farewell = guest.Client().Farewell();
+        EXPECT_EQ(farewell ? std::optional(farewell->code) : std::nullopt, std::optional(RoomErrorCode::HostClosed));
+        ASSERT_TRUE(game.waitForFinished(30'000));
+        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(game.exitCode(), 0) << game.readAllStandardError().toStdString();
     }
 }
 

@@ -1,7 +1,11 @@
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <csignal>
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QSocketNotifier>
 #include <QThreadPool>
 #include <QTimer>
 #include <cstdio>
@@ -18,7 +22,27 @@ namespace {
 constexpr QSize kIconPixels{128, 128};
 constexpr std::chrono::milliseconds kMostWaitForFirstFrame{250};
 
+// A stop that a signal asks for (a logout, a kill, Ctrl+C in a terminal) is written to a pipe that the event loop
+// reads. A handler and not a blocked mask, as a browser that the game starts would inherit the mask.
+int stopPipe[2] = {-1, -1};
+
+void WriteStop(int /*signal*/) {
+    const char stop = 1;
+    [[maybe_unused]] const ssize_t written = write(stopPipe[1], &stop, 1);
+}
+
+int HearStopSignals() {
+    if (pipe2(stopPipe, O_CLOEXEC | O_NONBLOCK) != 0) return -1;
+    struct sigaction action {};
+    action.sa_handler = WriteStop;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int stop : {SIGTERM, SIGINT, SIGHUP}) sigaction(stop, &action, nullptr);
+    return stopPipe[0];
+}
+
 int Play(int& argc, char** argv, const Settings& settings) {
+    const int stopSignals = HearStopSignals();
     const bool hasDisplay = std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
                                                 [](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
     umask(S_IRWXG | S_IRWXO);
@@ -56,6 +80,13 @@ int Play(int& argc, char** argv, const Settings& settings) {
     };
     QObject::connect(&engine.Window(), &QQuickWindow::frameSwapped, &engine, play, Qt::SingleShotConnection);
     QTimer::singleShot(kMostWaitForFirstFrame, &engine, play);
+
+    // Such a stop ends the game as closing its window does, and the guests of its server are told why it has gone.
+    std::optional<QSocketNotifier> stopAsked;
+    if (stopSignals >= 0) {
+        stopAsked.emplace(stopSignals, QSocketNotifier::Read);
+        QObject::connect(&*stopAsked, &QSocketNotifier::activated, &engine, &QCoreApplication::quit);
+    }
     return QGuiApplication::exec();
 }
 
