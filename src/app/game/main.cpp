@@ -24,20 +24,27 @@ constexpr std::chrono::milliseconds kMostWaitForFirstFrame{250};
 
 // A stop that a signal asks for (a logout, a kill, Ctrl+C in a terminal) is written to a pipe that the event loop
 // reads. A handler and not a blocked mask, as a browser that the game starts would inherit the mask.
+constexpr std::array kStopSignals{SIGTERM, SIGINT, SIGHUP};
 int stopPipe[2] = {-1, -1};
 
+void Handle(void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int stop : kStopSignals) sigaction(stop, &action, nullptr);
+}
+
 void WriteStop(int /*signal*/) {
+    // A second stop ends the game at once, in case the first hangs.
+    Handle(SIG_DFL);
     const char stop = 1;
     [[maybe_unused]] const ssize_t written = write(stopPipe[1], &stop, 1);
 }
 
 int HearStopSignals() {
     if (pipe2(stopPipe, O_CLOEXEC | O_NONBLOCK) != 0) return -1;
-    struct sigaction action {};
-    action.sa_handler = WriteStop;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (const int stop : {SIGTERM, SIGINT, SIGHUP}) sigaction(stop, &action, nullptr);
+    Handle(WriteStop);
     return stopPipe[0];
 }
 
